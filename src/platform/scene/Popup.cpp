@@ -1,0 +1,82 @@
+#include "platform/scene/Popup.h"
+
+namespace {
+
+// Above anything that a scene lays out by hand.
+constexpr qreal FIRST_POPUP_Z = 1000;
+
+QList<QPointer<Popup>> opened;
+
+// An item's place in the drawing order: its z and its index among its siblings, from the window down.
+std::vector<std::pair<qreal, qsizetype>> DrawingOrder(const QQuickItem* item)
+{
+    std::vector<std::pair<qreal, qsizetype>> path;
+    for (; item->parentItem(); item = item->parentItem())
+        path.emplace(path.begin(), item->z(), item->parentItem()->childItems().indexOf(item));
+    return path;
+}
+
+} // namespace
+
+Popup::Popup(QQuickItem* parent) : Component(parent)
+{
+    setVisible(false);
+    FillParent();
+}
+
+Popup* Popup::Front()
+{
+    Popup* front = nullptr;
+    for (Popup* popup : opened) {
+        if (popup && popup->IsCovering() && (!front || DrawingOrder(front) < DrawingOrder(popup)))
+            front = popup;
+    }
+    return front;
+}
+
+void Popup::PressBackKey()
+{
+    if (Popup* front = Front())
+        Guarded([front] { front->OnBackKey(); });
+    else
+        OnBackKeyInScene.Invoke();
+}
+
+void Popup::BringToFront()
+{
+    static qreal frontZ = FIRST_POPUP_Z;
+    setZ(++frontZ);
+    for (QQuickItem* above = parentItem(); above; above = above->parentItem()) {
+        if (const auto* holder = qobject_cast<Component*>(above); holder && holder->holdsPopups)
+            above->setZ(frontZ);
+    }
+}
+
+void Popup::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    Component::itemChange(change, data);
+    if (change == ItemParentHasChanged)
+        FillParent();
+}
+
+void Popup::ActivityChanged(bool active)
+{
+    opened.removeIf([this](const Popup* popup) { return !popup || popup == this; });
+    if (active) {
+        opened.append(this);
+        BringToFront();
+    }
+}
+
+void Popup::FillParent()
+{
+    for (const auto& connection : parentSizeConnections)
+        disconnect(connection);
+    QQuickItem* above = parentItem();
+    if (!above)
+        return;
+    const auto fill = [this, above] { setSize(above->size()); };
+    parentSizeConnections = {connect(above, &QQuickItem::widthChanged, this, fill),
+                             connect(above, &QQuickItem::heightChanged, this, fill)};
+    fill();
+}

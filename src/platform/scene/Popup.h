@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// A component that lies over the scene. It fills its parent and begins inactive; when activated it comes to the
+// front, and while it is the front one the back key is its alone. Its view draws the dimmer that blocks touches.
+class Popup : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit Popup(QQuickItem* parent = nullptr);
+
+    // The open popup that is drawn above all others, or null.
+    static Popup* Front();
+
+    // The back key goes to the front popup, or raises this when there is none: one press closes one thing.
+    static inline Event<> OnBackKeyInScene;
+    static void PressBackKey();
+
+protected:
+    virtual void OnBackKey() {}
+
+    // A popup that stays active while it is shut, such as a drawer, overrides this, and calls `BringToFront` when
+    // it opens.
+    virtual bool IsCovering() const { return true; }
+    void BringToFront();
+
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    void ActivityChanged(bool active) final;
+    void FillParent();
+
+    std::array<QMetaObject::Connection, 2> parentSizeConnections;
+};

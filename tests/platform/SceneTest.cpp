@@ -1,0 +1,276 @@
+#include "support/TestStage.h"
+
+#include "platform/scene/Popup.h"
+#include "platform/scene/Stage.h"
+
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList calls;
+
+QString TakeCalls()
+{
+    return std::exchange(calls, {}).join(' ');
+}
+
+} // namespace
+
+class Probe : public Component {
+    Q_OBJECT
+    VIEW_STATE(QString, caption, "first")
+    VIEW_STATE(int, count)
+
+public:
+    Q_INVOKABLE void Fail() { throw std::runtime_error("broken"); }
+
+protected:
+    void OnCreate() override { calls << objectName() + ".create"; }
+    void OnEnable() override { calls << objectName() + ".enable"; }
+    void OnStart() override { calls << objectName() + ".start"; }
+    void OnDisable() override { calls << objectName() + ".disable"; }
+    void OnDestroy() override { calls << objectName() + ".destroy"; }
+};
+
+class ProbePopup : public Popup {
+    Q_OBJECT
+    VIEW_ITEM(QQuickItem, body)
+
+protected:
+    void OnBackKey() override { SetActive(false); }
+};
+
+namespace {
+
+class SceneTest : public testing::Test {
+protected:
+    SceneTest()
+    {
+        qmlRegisterType<Probe>("Probes", 1, 0, "Probe");
+        qmlRegisterType<ProbePopup>("Probes", 1, 0, "ProbePopup");
+    }
+
+    static QQuickItem* Load(const QString& source) { return LoadQml("import Probes\n" + source); }
+};
+
+TEST_F(SceneTest, CreatesAllBeforeAnyStartsAndAnInactiveOneAtItsFirstActivation)
+{
+    Load(R"(Probe { objectName: "a"; Probe { objectName: "b"; visible: false; Probe { objectName: "c" } }
+                    Probe { objectName: "d" } })");
+    RunFrames(1);
+    EXPECT_EQ(TakeCalls(), "a.create a.enable d.create d.enable a.start d.start");
+
+    Component* inner = FindComponent("c");
+    EXPECT_TRUE(inner->ActiveSelf());
+    EXPECT_FALSE(inner->ActiveInHierarchy());
+
+    FindComponent("b")->SetActive(true);
+    EXPECT_EQ(TakeCalls(), "b.create b.enable c.create c.enable");
+    RunFrames(1);
+    EXPECT_EQ(TakeCalls(), "b.start c.start");
+
+    FindComponent("b")->setVisible(false);
+    FindComponent("b")->setVisible(true);
+    RunFrames(1);
+    EXPECT_EQ(TakeCalls(), "b.disable c.disable b.enable c.enable");
+}
+
+TEST_F(SceneTest, ReloadsAtTheEndOfTheFrameAndKeepsPersistentObjects)
+{
+    QTemporaryFile view;
+    ASSERT_TRUE(view.open());
+    view.write(R"(import Probes; Probe { objectName: "a"; Probe { objectName: "hidden"; visible: false } })");
+    view.close();
+    const QPointer persistent = Stage::AddPersistent<Component>();
+    Stage::RegisterScene("one", QUrl::fromLocalFile(view.fileName()));
+    Stage::LoadScene("one");
+    RunFrames(1);
+    TakeCalls();
+
+    Stage::LoadScene("one");
+    EXPECT_EQ(TakeCalls(), "");
+    RunFrames(1);
+    EXPECT_EQ(TakeCalls(), "a.disable a.destroy a.create a.enable a.start");
+    EXPECT_TRUE(persistent && persistent->ActiveInHierarchy());
+}
+
+TEST_F(SceneTest, DelegatesAndLazyContentJoinTheLifeCycle)
+{
+    auto* root = qobject_cast<Probe*>(Load(R"(Probe { id: root; objectName: "a"
+        Repeater { model: root.count; Probe { objectName: "row" } }
+        Lazy { objectName: "lazy"; visible: false; Probe { objectName: root.caption } } })"));
+    RunFrames(1);
+    TakeCalls();
+
+    root->count = 1;
+    RunFrames(1);
+    EXPECT_EQ(TakeCalls(), "row.create row.enable row.start");
+    root->count = 0;
+    RunFrames(2);
+    EXPECT_EQ(FindComponent("row"), nullptr);
+    TakeCalls();
+
+    FindComponent("lazy")->SetActive(true);
+    EXPECT_EQ(TakeCalls(), "first.create first.enable");
+}
+
+TEST_F(SceneTest, QmlTimersAndAnimationsFollowTheGameClock)
+{
+    const QQuickItem* item = Load(R"(Item { id: root; Timer { interval: 3000; running: true; onTriggered: root.y = 1 }
+        NumberAnimation on x { from: 0; to: 100; duration: 1000 } })");
+    RunSeconds(0.5);
+    EXPECT_NEAR(item->x(), 50, 4);
+
+    GameLoop::timeScale = 0;
+    RunSeconds(5);
+    EXPECT_NEAR(item->x(), 50, 4);
+
+    GameLoop::timeScale = 1;
+    RunSeconds(2.4);
+    EXPECT_EQ(item->y(), 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(item->y(), 1);
+}
+
+TEST_F(SceneTest, AnExceptionFromAButtonIsLoggedAndTheScriptGoesOn)
+{
+    const LogRecord exceptions(LogType::Exception);
+    QQuickItem* root = Load("Probe { id: root; function press() { root.Fail(); root.x = 7 } }");
+    QMetaObject::invokeMethod(root, "press");
+    EXPECT_EQ(exceptions.lines, QStringList{"broken"});
+    EXPECT_EQ(root->x(), 7);
+}
+
+TEST_F(SceneTest, OneBackPressClosesTheFrontPopupOnly)
+{
+    Load(R"(Item { ProbePopup { objectName: "a"; body: Item {} } ProbePopup { objectName: "b"; body: Item {} } })");
+    Popup::OnBackKeyInScene.AddListener([] { calls << "scene"; });
+    FindComponent("b")->SetActive(true);
+    FindComponent("a")->SetActive(true);
+
+    Popup::PressBackKey();
+    EXPECT_EQ(Popup::Front(), FindComponent("b"));
+    Popup::PressBackKey();
+    EXPECT_EQ(TakeCalls(), "");
+    Popup::PressBackKey();
+    EXPECT_EQ(TakeCalls(), "scene");
+}
+
+TEST_F(SceneTest, AViewThatOmitsAnItemFailsToLoad)
+{
+    EXPECT_THROW(Load("Item { ProbePopup {} }"), std::runtime_error);
+}
+
+Routine Mark(Wait wait, QString mark)
+{
+    co_await wait;
+    calls << mark;
+}
+
+Routine Chain()
+{
+    calls << "begin";
+    co_await Mark(Seconds(0.5), "inner");
+    calls << "end";
+}
+
+Routine DeactivateOwner(Component* owner)
+{
+    owner->SetActive(false);
+    calls << "ran on";
+    co_await NextFrame();
+    calls << "resumed";
+}
+
+Routine Throw()
+{
+    co_await NextFrame();
+    throw std::runtime_error("step");
+}
+
+Routine AwaitThrow()
+{
+    co_await Throw();
+    calls << "resumed";
+}
+
+Routine Join(RoutineHandle other)
+{
+    co_await other;
+    calls << "joined";
+}
+
+TEST(RoutineTest, RunsItsFirstStepAtOnceAndWaitsWholeFrames)
+{
+    auto* owner = Stage::AddPersistent<Component>();
+    owner->StartRoutine(Join(owner->StartRoutine(Chain())));
+    EXPECT_EQ(TakeCalls(), "begin");
+    RunFrames(29);
+    EXPECT_EQ(TakeCalls(), "");
+    RunFrames(1);
+    EXPECT_EQ(TakeCalls(), "inner end joined");
+
+    GameLoop::timeScale = 0;
+    owner->StartRoutine(Mark(EndOfFrame(), "end"));
+    owner->StartRoutine(Mark(Seconds(0), "zero"));
+    owner->StartRoutine(Mark(Seconds(0.001), "scaled"));
+    owner->StartRoutine(Mark(RealSeconds(0.1), "real"));
+    RunFrames(6);
+    EXPECT_EQ(TakeCalls(), "zero end real");
+}
+
+TEST(RoutineTest, EndsWhenStoppedOrItsOwnerGoes)
+{
+    auto* owner = Stage::AddPersistent<Component>();
+    owner->StartRoutine(Mark(NextFrame(), "stopped")).Stop();
+    owner->StartRoutine(Mark(NextFrame(), "deactivated"));
+    owner->StartRoutine(DeactivateOwner(owner));
+    EXPECT_FALSE(owner->StartRoutine(Chain()).IsRunning());
+    owner->SetActive(true);
+    owner->StartRoutine(Mark(Frames(2), "destroyed"));
+    Destroy(owner);
+    RunFrames(3);
+    EXPECT_EQ(TakeCalls(), "ran on");
+}
+
+TEST(RoutineTest, AnExceptionEndsTheChainAndIsLogged)
+{
+    const LogRecord exceptions(LogType::Exception);
+    const RoutineHandle handle = Stage::AddPersistent<Component>()->StartRoutine(AwaitThrow());
+    RunFrames(2);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(exceptions.lines, QStringList{"step"});
+    EXPECT_EQ(TakeCalls(), "");
+}
+
+struct Hearer : QObject {
+    void Hear(int value) { calls << QString::number(value); }
+};
+
+TEST(EventTest, RaisesOverASnapshotAndForgetsTheDead)
+{
+    Event<int> event;
+    Hearer kept;
+    auto mortal = std::make_unique<Hearer>();
+    event.AddOnce(&kept, [&] {
+        mortal.reset();
+        event.AddListener(&kept, &Hearer::Hear);
+        event.AddListener(&kept, &Hearer::Hear);
+        event.Invoke(2);
+        throw std::runtime_error("listener");
+    });
+    event.AddListener(mortal.get(), &Hearer::Hear);
+    event.AddListener([](int value) { calls << QString("last%1").arg(value); });
+
+    event.Invoke(1);
+    EXPECT_EQ(TakeCalls(), "last2 2 last1");
+    event.RemoveListener(&kept, &Hearer::Hear);
+    event.Invoke(3);
+    EXPECT_EQ(TakeCalls(), "last3");
+}
+
+} // namespace
+
+#include "SceneTest.moc"

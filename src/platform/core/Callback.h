@@ -21,9 +21,9 @@ public:
 
     // A function, or a lambda that captures nothing, needs no owner.
     template <class Function>
-        requires(std::is_pointer_v<Function> || std::is_empty_v<Function>) &&
-                (std::invocable<Function, const Args&...> || std::invocable<Function>)
-    Callback(Function function) : Callback(NO_OWNER, function)
+    requires(std::is_pointer_v<Function> || std::is_empty_v<Function>) &&
+        (std::invocable<Function, const Args&...> || std::invocable<Function>)Callback(Function function)
+        : Callback(NO_OWNER, function)
     {}
 
     template <std::derived_from<QObject> Object, class Function>

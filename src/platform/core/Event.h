@@ -44,11 +44,8 @@ public:
     }
 
     template <class Function>
-        requires std::is_member_function_pointer_v<Function> || std::is_pointer_v<Function>
-    void RemoveListener(const QObject* owner, Function function)
-    {
-        Remove(owner, Identity(function));
-    }
+    requires std::is_member_function_pointer_v<Function> || std::is_pointer_v<Function>
+    void RemoveListener(const QObject* owner, Function function) { Remove(owner, Identity(function)); }
 
     template <class Function>
     void RemoveListener(Function* function)

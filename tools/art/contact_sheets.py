@@ -7,7 +7,7 @@ import tempfile
 from collections import defaultdict
 from pathlib import Path
 
-from svg import NAVY, ROOT
+from svg import NAVY, ROOT, TEXT_FONT
 
 SHEET_WIDTH = 1800
 MARGIN = 6
@@ -32,8 +32,9 @@ def draw_sheet(pictures, cell, target):
                            check=True)
             cells += ["-label", picture.stem, drawn]
         columns = min(len(pictures), max(1, SHEET_WIDTH // (cell + 2 * MARGIN)))
-        subprocess.run(["montage", "-background", NAVY[1], "-fill", "white", *cells, "-tile", f"{columns}x",
-                        "-geometry", f"+{MARGIN}+{MARGIN}", "-depth", "8", target], check=True)
+        subprocess.run(["montage", "-background", NAVY[1], "-fill", "white", "-font", TEXT_FONT, *cells,
+                        "-tile", f"{columns}x", "-geometry", f"+{MARGIN}+{MARGIN}", "-depth", "8", target],
+                       check=True)
 
 
 def main():

@@ -9,6 +9,7 @@ Qt applies a group's opacity to each child in turn, so overlapping children show
 
 import functools
 import hashlib
+import logging
 import math
 import re
 from pathlib import Path
@@ -36,6 +37,9 @@ BLACK = "#000000"
 
 HEADING_FONT = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf"
 TEXT_FONT = "/usr/share/fonts/truetype/lato/Lato-Black.ttf"
+
+# One of the fonts has an odd date in its header, which is of no concern here.
+logging.getLogger("fontTools").setLevel(logging.ERROR)
 
 _definitions = {}
 

@@ -148,8 +148,9 @@ def polygon(points, fill, **attributes):
 
 def _define(tag, *children, **attributes):
     # Naming a definition after its content keeps files the same from run to run.
-    name = "d" + hashlib.sha1(element(tag, *children, **attributes).encode()).hexdigest()[:7]
-    _definitions[name] = element(tag, *children, id=name, **attributes)
+    content = _flatten(children)
+    name = "d" + hashlib.sha1(element(tag, content, **attributes).encode()).hexdigest()[:7]
+    _definitions[name] = element(tag, content, id=name, **attributes)
     return name
 
 

@@ -15,10 +15,13 @@ def coin(x, y, radius, rotate=0, tilt=1):
 
 def coin_heap():
     """A mound 300 wide and 120 high that stands on the origin."""
+    coins = []
     for row, count in enumerate((1, 3, 5, 7)):
         for i in range(count):
-            x = (i * 3 % count if count == 7 else i * 2 % count) - (count - 1) / 2
-            yield coin(x * 40, row * 26 - 92 + abs(x) * 2, 30, x * 9 + (i + row) % 3 * 14 - 14, 0.62 + i % 3 * 0.14)
+            x = i - (count - 1) / 2
+            lean = x * 9 + (i + row) % 3 * 14 - 14
+            coins.append(coin(x * 40, row * 26 - 92 + abs(x) * 2, 30, lean, 0.62 + i % 3 * 0.14))
+    return coins
 
 
 def cup():

@@ -26,8 +26,9 @@ def logo():
                  mirrored(line(curl, GOLD_EDGE, 12), line(curl, GOLD[1], 7)),
                  place(fan(["Js", "Qs"], 0, 0, 0.42, 18, 130), x=-150, y=134, rotate=-20),
                  place(fan(["Kh", "Ah"], 0, 0, 0.42, 18, 130), x=150, y=134, rotate=20),
-                 place(crown(), y=178, scale=1.22), place(ribbon(), y=338), rect(-440, 180, 880, 158, NAVY[2]),
-                 gilded(NAME, 0, 316, 126, NAVY[2], spacing=2, max_width=930),
+                 place(crown(), y=168, scale=1.18),
+                 rect(-490, 168, 980, 180, NAVY[2], 34, **outline(GOLD[1], 5)), place(ribbon(), y=338),
+                 gilded(NAME, 0, 310, 118, NAVY[2], spacing=4, max_width=900),
                  sparkle(-436, 194, 34), sparkle(330, 304, 24), sparkle(44, 70, 22), x=500)
 
 

@@ -44,6 +44,12 @@ def sheen(opacity=0.45):
     return linear((0, WHITE, opacity), (1, WHITE, 0.02))
 
 
+def whorl(drawing, count, start=0):
+    """Copies of a drawing, turned evenly about the origin."""
+    shared = reuse(drawing)
+    return [place(shared, rotate=start + i * 360 / count) for i in range(count)]
+
+
 def caption(text, y, height, max_width=None, shades=GOLD, dark=GOLD_EDGE, x=0):
     """Raised, outlined lettering on the baseline y."""
     shape = reuse(lettering(text, x, y, height, None, max_width=max_width, spacing=height * 0.03))

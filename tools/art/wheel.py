@@ -1,8 +1,8 @@
 """The layers of a prize wheel, each centred on the origin."""
 
-from props import PLATINUM, disc, domed, edge, gem, polished
+from props import PLATINUM, disc, domed, edge, gem, polished, whorl
 from svg import (BLACK, BLUE, GOLD, GOLD_EDGE, GREEN, ORANGE, RED, TEAL, VIOLET, WHITE, circle, darker, glow, line,
-                 linear, mix, outline, path, place, polar, radial, reuse, star, suit)
+                 linear, mix, outline, path, place, polar, radial, star, suit)
 
 SLICES = 16
 STEP = 360 / SLICES
@@ -15,11 +15,6 @@ MAGENTA = ("#ff8ad8", "#d62f9c", "#7a0f58")
 DAILY_COLOURS = (RED, BLUE, ORANGE, VIOLET, GREEN) * 3 + (ONYX,)
 BASIC_COLOURS = (BLUE, MAGENTA, TEAL, ORANGE) * 4
 PREMIUM_COLOURS = (VIOLET, ONYX, RED, ONYX) * 4
-
-
-def around(drawing, count, start=0):
-    shared = reuse(drawing)
-    return [place(shared, rotate=start + i * 360 / count) for i in range(count)]
 
 
 def wedge(fill, **attributes):
@@ -39,11 +34,11 @@ def wheel_slice(shades):
 def face(colours):
     divider = line(f"M0 0V-{RADIUS}", GOLD_EDGE, 7) + line(f"M0 0V-{RADIUS}", GOLD[0], 3.5)
     return [[place(wheel_slice(shades), rotate=i * STEP) for i, shades in enumerate(colours)],
-            around(divider, SLICES, STEP / 2)]
+            whorl(divider, SLICES, STEP / 2)]
 
 
 def pins():
-    return around(circle(0, -411, 12, BLACK, opacity=0.35) + circle(0, -414, 10, domed(GOLD), **edge(GOLD, 2)),
+    return whorl(circle(0, -411, 12, BLACK, opacity=0.35) + circle(0, -414, 10, domed(GOLD), **edge(GOLD, 2)),
                   SLICES, STEP / 2)
 
 
@@ -52,12 +47,12 @@ def rim(band, metal):
     return [circle(0, 0, BULB_RING, "none", **edge(metal, 74)),
             circle(0, 0, BULB_RING, "none", **outline(polished(metal), 68)),
             circle(0, 0, BULB_RING, "none", **edge(metal, 46)),
-            circle(0, 0, BULB_RING, "none", **outline(linear(band[1], band[2]), 40)), around(socket, BULBS)]
+            circle(0, 0, BULB_RING, "none", **outline(linear(band[1], band[2]), 40)), whorl(socket, BULBS)]
 
 
 def lights(phase):
     """Every other bulb, lit."""
-    return around(glow(0, -BULB_RING, 36, "#ffe98a", 1) + circle(0, -BULB_RING, 10, WHITE), BULBS // 2,
+    return whorl(glow(0, -BULB_RING, 36, "#ffe98a", 1) + circle(0, -BULB_RING, 10, WHITE), BULBS // 2,
                   phase * 360 / BULBS)
 
 

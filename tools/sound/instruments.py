@@ -64,7 +64,8 @@ def thump(frequency=70, seconds=0.25):
 
 
 def knock(frequency, seconds=0.07):
-    return struck(frequency, seconds, [(1, 1, seconds / 5), (1.58, 0.5, seconds / 8), (2.7, 0.25, seconds / 12)], 0.0015)
+    return struck(frequency, seconds, [(1, 1, seconds / 5), (1.58, 0.5, seconds / 8), (2.7, 0.25, seconds / 12)],
+                  0.0015)
 
 
 def hiss(seconds, low, high, attack=0.004):
@@ -79,6 +80,7 @@ def coin(frequency=2350):
 def whoosh(seconds):
     """Air that rises in pitch as it passes."""
     progress = times(seconds) / seconds
-    air = sum(noise(seconds, 300 * 1.6 ** step, 420 * 1.6 ** step, step) * np.exp(-((progress - 0.3 - step / 11) / 0.17) ** 2)
+    air = sum(noise(seconds, 300 * 1.6 ** step, 420 * 1.6 ** step,
+                    step) * np.exp(-((progress - 0.3 - step / 11) / 0.17) ** 2)
               for step in range(6))
     return faded(air * 0.6, seconds / 3, seconds / 5)

@@ -48,7 +48,8 @@ def podium(rank, metal):
 def medal(enamel, sign, tier):
     metal = TIERS[tier - 1]
     setting = (None, star(0, 0, 92, polished(metal), 24, 0.9, **edge(metal, 2)), place(laurel(metal), scale=0.9),
-               [star(0, 0, 98, polished(metal), 12, 0.74, **edge(metal, 2)), place(laurel(SILVER), scale=0.86)])[tier - 1]
+               [star(0, 0, 98, polished(metal), 12, 0.74, **edge(metal, 2)),
+                place(laurel(SILVER), scale=0.86)])[tier - 1]
     face = embossed(sign, metal, 80) if sign else [caption("TOP", -14, 19, shades=metal, dark=darker(enamel[2])),
                                                    caption("100", 28, 34, 88, metal, darker(enamel[2]))]
     pips = (star((i - (tier - 1) / 2) * 22, 70 - abs(i - (tier - 1) / 2) ** 2 * 3, 12, linear(WHITE, metal[1]),
@@ -96,7 +97,7 @@ def seal():
 
 def small_card():
     return group(rect(-44, -31, 88, 62, linear(*PAPER), 9, **outline(GOLD[2], 4)), place(seal(), scale=0.25),
-                 mirrored(line("M-35-10v20", SEPIA, 3)), transform="translate(48 48) rotate(-8)")
+                 mirrored(line("M-35-10v20", SEPIA, 3)), transform="translate(48 48) rotate(-8) scale(.92)")
 
 
 def main():

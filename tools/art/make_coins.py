@@ -81,7 +81,8 @@ def case_shell(top, height):
             rect(-164, top + 11, 328, height - 22, "none", 9, stroke="#f5c58f", stroke_width=2,
                  stroke_dasharray="8 7", opacity=0.6),
             mirrored(rect(-118, top, 30, height, LEATHER[2]), corner,
-                     rect(-123, top + 8, 40, 34, polished(GOLD), 6, **edge(GOLD, 2)), circle(-103, top + 25, 5, GOLD_EDGE))]
+                     rect(-123, top + 8, 40, 34, polished(GOLD), 6, **edge(GOLD, 2)),
+                     circle(-103, top + 25, 5, GOLD_EDGE))]
 
 
 def suitcase(is_open):
@@ -167,7 +168,8 @@ def bucket(fill):
     return [shadow(0, -8, 180, 30), glow(0, -220, 170, TREASURE_LIGHT, 0.17 * fill, 130),
             line("M-136-196C-160-370 160-370 136-196", GOLD_EDGE, 13),
             line("M-136-196C-160-370 160-370 136-196", GOLD[1], 7),
-            ellipse(0, -210, 132, 34, linear("#3f2102", "#b9730a", "#5a3003", **ACROSS), **outline(GOLD[1], 9)), contents,
+            ellipse(0, -210, 132, 34, linear("#3f2102", "#b9730a", "#5a3003", **ACROSS), **outline(GOLD[1], 9)),
+            contents,
             path("M-132-206A132 34 0 0 0 132-206L100-28A100 26 0 0 1-100-28Z", turned(GOLD), **edge(GOLD)),
             [path(band, turned(GOLD), **edge(GOLD, 2.5)) for band in (
                 "M-138-212A138 34 0 0 0 138-212V-196A138 36 0 0 1-138-196Z",
@@ -204,7 +206,7 @@ def main():
         save_pile(f"{name}Closed", container(False))
         save_pile(f"{name}Open", opened(name))
     for fill, name in enumerate(("empty", "fill0", "fill1", "fill2")):
-        save(f"src/shop/bucket/art/{name}.svg", 400, 400, place(bucket(fill), x=200, y=366))
+        save(f"src/shop/bucket/art/{name}.svg", 400, 400, place(bucket(fill), x=200, y=358))
     save_lights()
 
 

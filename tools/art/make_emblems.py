@@ -53,7 +53,8 @@ def target():
 
 def stopwatch():
     marks = (place(rect(-2, -60, 4, 7 if i % 3 else 13, INK, 2), rotate=30 * i) for i in range(12))
-    return place(rect(-9, -98, 18, 24, turned(GOLD), **edge(GOLD, 2)), rect(-20, -108, 40, 15, turned(GOLD), 6, **edge(GOLD, 2)),
+    return place(rect(-9, -98, 18, 24, turned(GOLD), **edge(GOLD, 2)),
+                 rect(-20, -108, 40, 15, turned(GOLD), 6, **edge(GOLD, 2)),
                  place(disc((WHITE, WHITE, SILVER[1])), scale=0.85), marks, line("M0-44V0L28 18", INK, 7),
                  circle(0, 0, 8, RED[1]), y=13)
 
@@ -66,7 +67,8 @@ def calendar():
 
 def mortarboard():
     return [path("M-54-6V44Q0 80 54 44V-6Z", turned(VIOLET), **edge(VIOLET)), line("M-52 36Q0 70 52 36", GOLD[1], 6),
-            path("M0-60L96-18L0 30L-96-18Z", darker(VIOLET[2])), path("M0-68L96-24L0 22L-96-24Z", domed(VIOLET), **outline(VIOLET[0], 2)),
+            path("M0-60L96-18L0 30L-96-18Z", darker(VIOLET[2])),
+            path("M0-68L96-24L0 22L-96-24Z", domed(VIOLET), **outline(VIOLET[0], 2)),
             line("M0-24L72-10V34", GOLD[1], 5), ellipse(0, -24, 10, 6, domed(GOLD)),
             path("M67 30H77L85 70H59Z", turned(GOLD), **edge(GOLD, 2))]
 
@@ -87,11 +89,13 @@ def ticket():
 
 def bars():
     columns = ((-86, 0, GREEN), (-27, -70, GOLD), (32, -32, BLUE))
-    return [shadow(0, 82, 100, 14), [rect(x, top, 54, 82 - top, turned(shades), 8, **edge(shades)) for x, top, shades in columns]]
+    return [shadow(0, 82, 100, 14), [rect(x, top, 54, 82 - top, turned(shades), 8, **edge(shades))
+                                     for x, top, shades in columns]]
 
 
 def screen(*content):
-    return [rect(-92, -68, 184, 136, polished(GOLD), 24, **edge(GOLD)), rect(-80, -56, 160, 112, domed(BLUE), 14, **edge(GOLD, 2)),
+    return [rect(-92, -68, 184, 136, polished(GOLD), 24, **edge(GOLD)),
+            rect(-80, -56, 160, 112, domed(BLUE), 14, **edge(GOLD, 2)),
             rect(-75, -52, 150, 46, sheen(0.35), 11), content]
 
 
@@ -108,7 +112,8 @@ def envelope():
 
 
 def small_wheel():
-    return place(wheel.face(wheel.BASIC_COLOURS), wheel.rim(RED, GOLD), wheel.lights(0), place(wheel.hub(RED, GOLD), scale=1.3),
+    return place(wheel.face(wheel.BASIC_COLOURS), wheel.rim(RED, GOLD), wheel.lights(0),
+                 place(wheel.hub(RED, GOLD), scale=1.3),
                  place(wheel.pointer(RED, GOLD), y=-450, scale=1.8), scale=0.185, y=5)
 
 
@@ -120,11 +125,11 @@ def statistics():
     return [fan("Ac Ah As"),
             *(tagged(fan("Qd Kc Ah"), figure(count, shades))
               for count, shades in (("1", BLUE), ("3", TEAL), ("5", VIOLET), ("10", RED))),
-            savings(), crown(), *hands.values(), tagged(diamond(), coin()), stopwatch(),
+            savings(), place(crown(), scale=0.95), *hands.values(), tagged(diamond(), coin()), stopwatch(),
             suit("h", 0, 0, 170, domed(RED), **outline(polished(GOLD), 5)) + sparkle(-44, -44, 26),
             tagged(chip(RED), figure("2X", GREEN)), tagged(mortarboard(), tick()), titled(fan("2c 2h"), "WILD", TEAL),
             jester_cap(), calendar(), gift(), tagged(target(), tick()), ticket(), tagged(trophy(), faceted_star()),
-            [laurel(), place(figure("#1", VIOLET), scale=0.68, y=-6)], tagged(trophy(), coin())]
+            [place(laurel(), scale=0.93), place(figure("#1", VIOLET), scale=0.66, y=-6)], tagged(trophy(), coin())]
 
 
 def goals():
@@ -145,7 +150,8 @@ def features():
 def goal_ring(shades):
     """A plate with a dark groove (radius 130, 22 wide) for the game to draw progress in."""
     return [circle(150, 150, 147, polished(shades), **edge(shades)), circle(150, 150, 141, linear("#030918", NAVY[2])),
-            circle(150, 150, 117, domed((shades[1], shades[2], darker(shades[2], 0.6))), **outline(polished(shades), 4))]
+            circle(150, 150, 117, domed((shades[1], shades[2], darker(shades[2], 0.6))),
+                   **outline(polished(shades), 4))]
 
 
 def main():

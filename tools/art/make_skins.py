@@ -88,7 +88,8 @@ def plain_tile(skin, width, height):
 def pill(skin, width, height, fill, gloss):
     shape = (4, 4, width - 8, height - 8)
     corner = min(28, height / 2 - 4)
-    return [rect(*shape, fill, corner, **edge(skin.metal, 7)), rect(*shape, "none", corner, **outline(linear(*skin.metal), 4)),
+    return [rect(*shape, fill, corner, **edge(skin.metal, 7)),
+            rect(*shape, "none", corner, **outline(linear(*skin.metal), 4)),
             rect(14, 9, width - 28, height * 0.38, sheen(gloss), corner * 0.65)]
 
 

@@ -35,7 +35,8 @@ def sun():
 
 
 def cocktail():
-    return [place(circle(0, 0, 30, domed(GOLD), **outline(ORANGE[1], 6)), whorl(line("M0 0V-24", WHITE, 2), 8), x=60, y=-58),
+    return [place(circle(0, 0, 30, domed(GOLD), **outline(ORANGE[1], 6)), whorl(line("M0 0V-24", WHITE, 2), 8), x=60,
+                  y=-58),
             tube("M0 0L-32-84L-58-90", RED, 7), tube("M0 14V84M-36 88H36", SNOW, 8),
             path("M-74-58H74L0 24Z", SNOW[1], fill_opacity=0.45, **outline(WHITE, 5)),
             path("M-54-42H54L0 17Z", linear(*TEAL)), circle(14, -26, 11, domed(RED)), sparkle(-56, -54, 20)]
@@ -46,7 +47,8 @@ def beach_ball():
             path("M-24-40Q-62-50-70-50A86 86 0 0 0-84 18Q-64-24-24-40Z", domed(BLUE)),
             path("M-24-40Q-56 20-40 76A86 86 0 0 0 38 77Q22 6-24-40Z", domed(RED)),
             path("M-24-40Q46-30 82 26A86 86 0 0 0 70-50Q20-62-24-40Z", domed(GOLD)),
-            path("M-24-40Q-10-70 16-84A86 86 0 0 0-36-78Z", domed(GREEN)), circle(-24, -40, 12, WHITE, **edge(SNOW, 1.5))]
+            path("M-24-40Q-10-70 16-84A86 86 0 0 0-36-78Z", domed(GREEN)),
+            circle(-24, -40, 12, WHITE, **edge(SNOW, 1.5))]
 
 
 def fir():
@@ -85,7 +87,8 @@ def firework(outer=GOLD, inner=PINK):
 def party_hat():
     return place(path("M0-70L58 70Q0 98-58 70Z", turned(PINK), **edge(PINK)),
                  path("M-17-28L12-40L21-20L-28-2ZM-39 24L30 2L39 24L-50 50Z", turned(GOLD)),
-                 [circle(x, 82 - x * x / 240, 12, domed(GOLD), **edge(GOLD, 1.5)) for x in (-54, 54, -36, 36, -18, 18, 0)],
+                 [circle(x, 82 - x * x / 240, 12, domed(GOLD), **edge(GOLD, 1.5))
+                  for x in (-54, 54, -36, 36, -18, 18, 0)],
                  star(0, -74, 22, domed(GOLD), 10, 0.55, **edge(GOLD, 1.5)), rotate=12)
 
 
@@ -105,7 +108,8 @@ def helmet():
 
 def basketball():
     return [circle(0, 0, 88, domed(ORANGE), **edge(ORANGE, 4)),
-            place(line("M0-87V87M-87 0H87M-60-63Q-10 0-60 63M60-63Q10 0 60 63", "#4a1c05", 5), rotate=22), glare(-36, -52, 26)]
+            place(line("M0-87V87M-87 0H87M-60-63Q-10 0-60 63M60-63Q10 0 60 63", "#4a1c05", 5), rotate=22),
+            glare(-36, -52, 26)]
 
 
 def hoop():
@@ -118,7 +122,8 @@ def hoop():
 def horseshoe():
     shoe = "M-66-84H-26V-66C-64-6-44 50 0 50C44 50 64-6 26-66V-84H66V-62C112 10 74 90 0 90C-74 90-112 10-66-62Z"
     return [place(path(shoe, GOLD[2], **edge(GOLD)), y=6), path(shoe, polished(GOLD), **edge(GOLD)),
-            mirrored([circle(x, y, 5.5, darker(GOLD[2], 0.5)) for x, y in ((-56, -44), (-66, -4), (-56, 36), (-24, 66))]),
+            mirrored([circle(x, y, 5.5, darker(GOLD[2], 0.5))
+                      for x, y in ((-56, -44), (-66, -4), (-56, 36), (-24, 66))]),
             sparkle(56, -72, 22)]
 
 
@@ -128,12 +133,14 @@ def leaves(y):
 
 def rose():
     petal = solid("M0 0C-64-30-44-78 0-74C44-78 64-30 0 0Z", RED)
-    return [leaves(34), [place(whorl(petal, 5, 36 * ring), y=-12, scale=scale) for ring, scale in enumerate((1.05, 0.78, 0.52))],
+    return [leaves(34), [place(whorl(petal, 5, 36 * ring), y=-12, scale=scale)
+                         for ring, scale in enumerate((1.05, 0.78, 0.52))],
             circle(0, -12, 19, domed(RED), **edge(RED, 2)), line("M0-12q8-2 6 6q-12 8-16-6q4-14 18-8", RED[2], 3)]
 
 
 def top_hat(felt=SLATE, band=RED, trim=None):
-    return place(path("M-92 44Q-60 28 0 34Q60 28 92 44Q84 82 0 82Q-84 82-92 44Z", domed(band if trim else felt), **edge(felt)),
+    return place(path("M-92 44Q-60 28 0 34Q60 28 92 44Q84 82 0 82Q-84 82-92 44Z", domed(band if trim else felt),
+                      **edge(felt)),
                  path("M-60-66H60L50 46Q0 66-50 46Z", turned(felt), **edge(felt)), trim,
                  path("M-53 12Q0 32 53 12L50 46Q0 66-50 46Z", turned(band), **edge(band, 2)),
                  ellipse(0, -66, 60, 15, domed(felt), **edge(felt)),
@@ -150,7 +157,8 @@ def sombrero():
                  line("M-37-6Q0 8 37-6", RED[1], 11), line("M-33-22Q0-10 33-22", PINE[1], 6),
                  solid("M-98 4Q0 52 98 4Q92 62 0 62Q-92 62-98 4Z", RED),
                  line("M-80 24l14 16l12-9l14 18l13-12l14 16l13-14l13 14l14-16l13 12l14-18l12 9l14-16", GOLD[0], 4),
-                 [circle(x, 73 - x * x / 260, 7, domed(GREEN), **edge(GREEN, 1)) for x in range(-75, 76, 30)], rotate=-8)
+                 [circle(x, 73 - x * x / 260, 7, domed(GREEN), **edge(GREEN, 1)) for x in range(-75, 76, 30)],
+                 rotate=-8)
 
 
 def maracas():
@@ -164,7 +172,8 @@ def maracas():
 def cactus():
     return [tube("M0 14H-32Q-52 14-52-6V-36M0-6H32Q52-6 52-26V-52", PINE, 24), tube("M0 50V-70", PINE, 38),
             place(whorl(ellipse(0, -9, 6, 10, domed(PINK)), 6), circle(0, 0, 5, GOLD[1]), x=14, y=-80),
-            path("M-40 52H40L30 96H-30Z", turned(ORANGE), **edge(ORANGE)), rect(-47, 42, 94, 19, turned(ORANGE), 5, **edge(ORANGE))]
+            path("M-40 52H40L30 96H-30Z", turned(ORANGE), **edge(ORANGE)),
+            rect(-47, 42, 94, 19, turned(ORANGE), 5, **edge(ORANGE))]
 
 
 def tulips():
@@ -183,7 +192,8 @@ def keepsake_heart():
 
 
 def poppy():
-    return [leaves(36), place(whorl(solid("M0 0C-84-28-52-90 0-78C52-90 84-28 0 0Z", RED), 4, 45), glow(0, 0, 52, INK, 0.9),
+    return [leaves(36), place(whorl(solid("M0 0C-84-28-52-90 0-78C52-90 84-28 0 0Z", RED), 4, 45),
+                              glow(0, 0, 52, INK, 0.9),
                               whorl(circle(0, -29, 3, GOLD[0]), 14), circle(0, 0, 20, domed(SLATE)), y=-10)]
 
 
@@ -195,7 +205,8 @@ def flag():
     folds = linear((0, WHITE, 0.2), (0.3, WHITE, 0), (0.55, INK, 0.3), (0.8, WHITE, 0.1), (1, INK, 0.2), **ACROSS)
     stars = (star(-61 + 15.5 * column, -61 + 13 * row - (3, 7, 9, 7, 3)[column], 4.6, WHITE)
              for row in range(4) for column in range(5))
-    return place(path(band(-72, 104), WHITE, **edge(SNOW, 2)), [path(band(-72 + 16 * i, 8), "#d9203a") for i in range(7)],
+    return place(path(band(-72, 104), WHITE, **edge(SNOW, 2)),
+                 [path(band(-72 + 16 * i, 8), "#d9203a") for i in range(7)],
                  path(band(-72, 56, 1), "#1b3a9c"), stars, path(band(-72, 104), folds),
                  tube("M-74-80V94", GOLD, 7), circle(-74, -86, 9, domed(GOLD), **edge(GOLD, 2)), rotate=-5, x=2)
 
@@ -206,7 +217,8 @@ def wreath():
 
 def necktie():
     return [mirrored(solid("M0-66L-40-92L-68-58L-34-22Z", SNOW)), solid("M-12-36H12L38 58L0 96L-38 58Z", ORANGE),
-            line("M-16-8L11-27M-25 26L18-4M-32 57L25 18M-14 77L31 45", NAVY[1], 8), solid("M-22-66H22L13-34H-13Z", ORANGE)]
+            line("M-16-8L11-27M-25 26L18-4M-32 57L25 18M-14 77L31 45", NAVY[1], 8),
+            solid("M-22-66H22L13-34H-13Z", ORANGE)]
 
 
 def moustache():
@@ -215,13 +227,16 @@ def moustache():
 
 
 def mug():
-    return [tube("M44-36C104-44 100 44 44 42", SNOW, 15), path("M-76-54H50V52Q50 82 20 82H-46Q-76 82-76 52Z", turned(SNOW), **edge(SNOW)),
-            ellipse(-13, -54, 63, 15, HIDE[2], **outline(WHITE, 6)), caption("#1", 12, 34, x=-13, shades=RED, dark=RED[2]),
+    return [tube("M44-36C104-44 100 44 44 42", SNOW, 15),
+            path("M-76-54H50V52Q50 82 20 82H-46Q-76 82-76 52Z", turned(SNOW), **edge(SNOW)),
+            ellipse(-13, -54, 63, 15, HIDE[2], **outline(WHITE, 6)),
+            caption("#1", 12, 34, x=-13, shades=RED, dark=RED[2]),
             caption("DAD", 56, 28, x=-13, shades=BLUE, dark=NAVY[1])]
 
 
 def rocket():
-    return place(path("M-18 44Q-22 84 0 118Q22 84 18 44Z", linear(WHITE, *ORANGE[:2])), mirrored(solid("M-28 4L-52 58L-24 46Z", BLUE)),
+    return place(path("M-18 44Q-22 84 0 118Q22 84 18 44Z", linear(WHITE, *ORANGE[:2])),
+                 mirrored(solid("M-28 4L-52 58L-24 46Z", BLUE)),
                  rect(-28, -54, 56, 104, turned(SNOW), 5, **edge(SNOW)),
                  path("M-27-22L27-44V-24L-27-2ZM-27 18L27-4V16L-27 38Z", turned(RED)),
                  solid("M0-114L40-52H-40Z", BLUE), star(0, -73, 13, WHITE), rotate=40)
@@ -234,7 +249,8 @@ def hard_hat():
 
 
 def tools():
-    spanner = path("M-11-44C-46-58-40-96-14-104V-72H14V-104C40-96 46-58 11-44V90Q0 106-11 90Z", turned(SILVER), **edge(SILVER))
+    spanner = path("M-11-44C-46-58-40-96-14-104V-72H14V-104C40-96 46-58 11-44V90Q0 106-11 90Z", turned(SILVER),
+                   **edge(SILVER))
     hammer = [tube("M0-60V94", BRONZE, 18), tube("M0 44V94", RED, 22),
               path("M-46-94H14Q50-90 58-54Q34-70 14-60H-46Z", linear(*SILVER), **edge(SILVER))]
     return [place(spanner, rotate=-42), place(hammer, rotate=40)]
@@ -251,7 +267,8 @@ def pumpkin():
 
 
 def lantern():
-    cuts = "M-56 6L-36-26L-16 6ZM56 6L36-26L16 6ZM-8 22L0 8L8 22ZM-62 26L-36 38L-26 30L-14 42H14L26 30L36 38L62 26Q48 68 14 70L8 58H-8L-14 70Q-48 68-62 26Z"
+    cuts = ("M-56 6L-36-26L-16 6ZM56 6L36-26L16 6ZM-8 22L0 8L8 22Z"
+            "M-62 26L-36 38L-26 30L-14 42H14L26 30L36 38L62 26Q48 68 14 70L8 58H-8L-14 70Q-48 68-62 26Z")
     return [pumpkin(), path(cuts, linear(GOLD[1], "#fffbd0"), **outline("#571c02", 5))]
 
 
@@ -272,7 +289,8 @@ def bat():
 
 def turkey():
     feathers = (place(solid("M0 0C-34-50-26-104 0-108C26-104 34-50 0 0Z", (RED, GOLD, ORANGE)[abs(lean) // 26 % 3]),
-                      y=22, rotate=lean, scale=1.05 - abs(lean) / 700) for lean in (-104, 104, -78, 78, -52, 52, -26, 26, 0))
+                      y=22, rotate=lean, scale=1.05 - abs(lean) / 700)
+                for lean in (-104, 104, -78, 78, -52, 52, -26, 26, 0))
     return [feathers, mirrored(tube("M-18 70V92h-12", ORANGE, 5)), circle(0, 36, 48, domed(HIDE), **edge(HIDE)),
             solid("M-18 32Q-12 8-22-8C-40-58 40-58 22-8Q12 8 18 32Q0 46-18 32Z", BRONZE),
             mirrored(circle(-10, -24, 8, WHITE), circle(-9, -23, 4, INK)), ellipse(7, 6, 6, 13, domed(RED)),
@@ -299,11 +317,14 @@ def ship():
         def sail(y, height):
             return solid(f"M{x - half} {y}h{2 * half}q12 {height / 2} 0 {height}q{-half}-10 {-2 * half} 0q10 {-height / 2} 0 {-height}Z", SNOW)
 
-        return [tube(f"M{x} 44V{top}", HIDE, 3), path(f"M{x} {top - 2}l26 6l-26 7Z", RED[1]), sail(top + 16, 30), sail(top + 50, -24 - top)]
+        return [tube(f"M{x} 44V{top}", HIDE, 3), path(f"M{x} {top - 2}l26 6l-26 7Z", RED[1]), sail(top + 16, 30),
+                sail(top + 50, -24 - top)]
 
     return [mast(-50, -58, 17), mast(50, -62, 17), mast(-2, -94, 28),
-            solid("M-92 16H-58L-52 36H50L98 18Q78 80 44 82H-54Q-84 70-92 16Z", HIDE), line("M-80 48Q0 58 76 46", GOLD[1], 4),
-            [circle(x, 65, 4, INK) for x in (-40, -14, 12, 38)], tube("M-90 84q15-14 30 0t30 0t30 0t30 0t30 0t30 0", BLUE, 9)]
+            solid("M-92 16H-58L-52 36H50L98 18Q78 80 44 82H-54Q-84 70-92 16Z", HIDE),
+            line("M-80 48Q0 58 76 46", GOLD[1], 4),
+            [circle(x, 65, 4, INK) for x in (-40, -14, 12, 38)],
+            tube("M-90 84q15-14 30 0t30 0t30 0t30 0t30 0t30 0", BLUE, 9)]
 
 
 def compass():
@@ -325,7 +346,8 @@ def service_medal():
 
 
 def dog_tags():
-    tag = [rect(-36, -12, 72, 118, polished(SILVER), 28, **edge(SILVER)), circle(0, 4, 6, INK), star(0, 42, 19, SLATE[1]),
+    tag = [rect(-36, -12, 72, 118, polished(SILVER), 28, **edge(SILVER)), circle(0, 4, 6, INK),
+           star(0, 42, 19, SLATE[1]),
            line("M-18 72H18M-12 85H12", SLATE[1], 4)]
     return [place(tag, y=-18, x=-8, rotate=32), place(tag, y=-16, x=4, rotate=-18),
             line("M2-14C-90-110 90-120 2-14", SILVER[1], 7, stroke_dasharray="0.1 8")]

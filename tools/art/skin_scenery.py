@@ -21,7 +21,8 @@ def _swell(width, height, level, rise, length, phase=0):
 
 
 def _layers(skin, width, height, rise, length):
-    return [path(_swell(width, height, height * level, rise, length, 2.2 * i), linear(mix(skin.mid, skin.dark, i / 2), skin.deep))
+    return [path(_swell(width, height, height * level, rise, length, 2.2 * i),
+                 linear(mix(skin.mid, skin.dark, i / 2), skin.deep))
             for i, level in enumerate((0.8, 0.86, 0.93))]
 
 
@@ -30,14 +31,17 @@ def hills(skin, width, height):
 
 
 def sea(skin, width, height):
-    return [glow(width / 2, height * 0.8, width / 2, skin.accent, 0.5, height * 0.2), _layers(skin, width, height, 9, 32)]
+    return [glow(width / 2, height * 0.8, width / 2, skin.accent, 0.5, height * 0.2),
+            _layers(skin, width, height, 9, 32)]
 
 
 def forest(skin, width, height):
     tree = reuse(path("M0-190L34-124H18L54-62H30L72 0H-72L-30-62H-54L-18-124H-34Z", linear(skin.dark, skin.deep)))
-    trees = (place(tree, x=x, y=height * 0.92, scale=(0.5 + 2 * abs(x / width - 0.5) + 0.2 * math.sin(x)) * height / 900)
+    trees = (place(tree, x=x, y=height * 0.92,
+                   scale=(0.5 + 2 * abs(x / width - 0.5) + 0.2 * math.sin(x)) * height / 900)
              for x in range(0, width + 1, 84))
-    return [trees, path(_swell(width, height, height * 0.92, 12, 130), linear(mix(skin.light, skin.mid, 0.4), skin.dark))]
+    return [trees, path(_swell(width, height, height * 0.92, 12, 130),
+                        linear(mix(skin.light, skin.mid, 0.4), skin.dark))]
 
 
 def skyline(skin, width, height):
@@ -56,7 +60,8 @@ def arena(skin, width, height):
     """A playing field that runs away from the viewer, under floodlights."""
     far, middle = height * 0.76, width / 2
     lanes = "".join(f"M{middle + i * width / 10:g} {far:g}L{middle + i * width / 4:g} {height}" for i in range(-5, 6))
-    lamps = ([glow(x, 40, height * 0.3, WHITE, 0.55), [circle(x + dx, y, 8, WHITE) for dx in (-33, -11, 11, 33) for y in (28, 50)]]
+    lamps = ([glow(x, 40, height * 0.3, WHITE, 0.55),
+              [circle(x + dx, y, 8, WHITE) for dx in (-33, -11, 11, 33) for y in (28, 50)]]
              for x in (width * 0.13, width * 0.87))
     return [rect(0, far, width, height - far, linear(skin.mid, skin.deep)),
             line(f"{lanes}M0 {far:g}H{width}", WHITE, 3, opacity=0.3), lamps]
@@ -72,7 +77,8 @@ def stripes(skin, width, height):
     colours = ("#c21f38", "#e4e2ee") * 3
     return [[path(_swell(width, height, height * (0.8 + 0.04 * i), height * 0.03, 50 + width / 12), colour)
              for i, colour in enumerate(colours)],
-            path(_swell(width, height, height * 0.8, height * 0.03, 50 + width / 12), linear((0, skin.dark, 0.35), (1, skin.deep, 0.9)))]
+            path(_swell(width, height, height * 0.8, height * 0.03, 50 + width / 12),
+                 linear((0, skin.dark, 0.35), (1, skin.deep, 0.9)))]
 
 
 def _strung(width, hang):

@@ -43,7 +43,8 @@ def pins():
 
 
 def rim(band, metal):
-    socket = circle(0, -BULB_RING, 13, linear(*metal)) + circle(0, -BULB_RING, 9.5, domed(("#fff3cf", "#d9b25f", "#8a6420")))
+    socket = circle(0, -BULB_RING, 13, linear(*metal)) + circle(0, -BULB_RING, 9.5,
+                                                                domed(("#fff3cf", "#d9b25f", "#8a6420")))
     return [circle(0, 0, BULB_RING, "none", **edge(metal, 74)),
             circle(0, 0, BULB_RING, "none", **outline(polished(metal), 68)),
             circle(0, 0, BULB_RING, "none", **edge(metal, 46)),

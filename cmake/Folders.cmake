@@ -59,7 +59,8 @@ function(felmarsh_folder module)
     target_link_options(${target} INTERFACE LINKER:-u,_Z${length}qml_register_types_Felmarsh_${module}v)
 endfunction()
 
-# The library `assets`: src/<…>/<feature>/art/<name> as :/art/<feature>/<name>, and the sounds and music.
+# The library `assets`: src/<…>/<feature>/art/<name> as :/art/<feature>/<name>, the sounds and music, and
+# the default settings.
 function(felmarsh_assets)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.svg ${CMAKE_CURRENT_SOURCE_DIR}/*.ogg)
     foreach(file IN LISTS files)
@@ -69,6 +70,8 @@ function(felmarsh_assets)
             string(APPEND entries "<file alias=\"${CMAKE_MATCH_1}\">${file}</file>\n")
         endif()
     endforeach()
+    set(settings ${CMAKE_CURRENT_SOURCE_DIR}/platform/storage/felmarsh.conf)
+    string(APPEND entries "<file alias=\"felmarsh.conf\">${settings}</file>\n")
     set(list ${CMAKE_CURRENT_BINARY_DIR}/assets.qrc)
     file(CONFIGURE OUTPUT ${list} CONTENT "<RCC><qresource prefix=\"/\">\n${entries}</qresource></RCC>\n")
     qt_add_big_resources(objects ${list} OPTIONS --compress-algo zlib)

@@ -1,1 +1,42 @@
-int main() {}
+#include "app/FramePacer.h"
+#include "app/Game.h"
+#include "platform/scene/Stage.h"
+#include "platform/storage/Profile.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScopeGuard>
+
+#include <iostream>
+
+namespace {
+
+int Play(const GameOptions& options)
+{
+    Profile::Open(options.profile);
+    const auto closeProfile = qScopeGuard(Profile::Close);
+    const Game game(options);
+    const FramePacer pacer;
+    Stage::Window()->show();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QStringList flags(argv + 1, argv + argc);
+    if (flags.contains("--help")) {
+        std::cout << GameOptions::Usage();
+        return 0;
+    }
+    try {
+        const GameOptions options = GameOptions::Parse(flags);
+        Game::PrepareProcess();
+        const QGuiApplication application(argc, argv);
+        return Play(options);
+    } catch (const std::exception& error) {
+        std::cerr << "felmarsh: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/GameOptions.h"
+
+#include <memory>
+
+class Stage;
+
+// The running game: its services, its stage and the wiring between its features. Whoever makes it has opened the
+// profile, and steps the frames. Destroying it is quitting in order.
+class Game {
+public:
+    // What must be settled before the QGuiApplication exists.
+    static void PrepareProcess();
+
+    explicit Game(const GameOptions& options);
+    ~Game();
+    Q_DISABLE_COPY(Game)
+
+private:
+    std::unique_ptr<Stage> stage;
+};

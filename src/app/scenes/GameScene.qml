@@ -1,0 +1,8 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.App
+
+// "game". A scene's objects are created, and then started, in the order in which they are written.
+PlayScene {
+    objectName: "GameScene"
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Felmarsh.Platform
+
+// What outlives scenes and draws above them. It is created before the first scene, in this order.
+GameObject {
+    objectName: "Persistent"
+    anchors.fill: parent
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Felmarsh.Platform
+
+// What the lobby and both tables share. These are created and started before the scene's own objects, and lie
+// under them: a banner or button here needs a `z`. Popups come to the front by themselves.
+GameObject {
+    // Account
+
+    // Coins
+
+    // Goals
+
+    // Avatars and medals
+
+    // Wheels and stamps
+
+    // Shop and golden bucket
+
+    // Offers and VIP club
+
+    // Tournaments
+
+    // Jackpot
+
+    // Settings and side menu
+}

@@ -1,0 +1,3 @@
+#include "app/wiring/Wiring.h"
+
+void WireProgression() {}

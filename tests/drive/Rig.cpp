@@ -1,0 +1,188 @@
+#include "drive/Rig.h"
+
+#include "app/Game.h"
+#include "drive/Line.h"
+#include "platform/audio/Audio.h"
+#include "platform/device/Random.h"
+#include "platform/scene/GameLoop.h"
+#include "platform/scene/QuickInternals.h"
+#include "platform/scene/Stage.h"
+#include "platform/storage/Prefs.h"
+#include "platform/storage/Profile.h"
+#include "platform/time/DeviceClock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQuickWindow>
+
+#include <ctime>
+
+namespace {
+
+constexpr double FIRST_WORLD_TIME = 1804420800000; // 2027-03-07T12:00:00Z
+
+Callback<QString> onQtWarning;
+
+void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    // These are about the machine that runs the journey, not about the game.
+    const bool aboutMachine = message.contains("XDG_RUNTIME_DIR") || message.contains("XDG_SESSION_TYPE");
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    else if (!aboutMachine)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [message] { onQtWarning(message); });
+}
+
+// Drawing takes far longer than a frame's logic, so the window is drawn only when a picture is taken.
+class DrawingBlocker : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+} // namespace
+
+void Rig::PrepareProcess()
+{
+    Game::PrepareProcess();
+    qInstallMessageHandler(HandleQtMessage);
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+}
+
+Rig::Rig(const QString& folder, const QString& device) : folder(folder), worldTime(FIRST_WORLD_TIME)
+{
+    onQtWarning = {this, &Rig::Complain};
+    Log::OnMessage().AddListener(this, [this](const QString& message, LogType type) {
+        Note("log", message);
+        if (type == LogType::Exception)
+            Complain("exception: " + message);
+    });
+    Audio::OnPlayed.AddListener(this, [this](const QString& id) { Note("sound", id); });
+    Device::SetUrlOpener([this](const QString& url) { Note("url", url); });
+    network->onRequest = {this, [this](const QString& request) { Note("http", request); }};
+    Http::SetTransport(network);
+    DeviceClock::SetSource([this] { return std::llround(WorldTime()) + skew; });
+    Profile::Open(folder + '/' + device);
+    ApplyMemory();
+}
+
+Rig::~Rig()
+{
+    Quit();
+    Profile::Close();
+}
+
+void Rig::Start(const QStringList& flags)
+{
+    GameOptions options = GameOptions::Parse(flags);
+    options.serverDatabase = ServerDatabase();
+    options.serverClock = [this] { return std::llround(WorldTime()); };
+    if (!options.profile.isEmpty()) {
+        Profile::Close();
+        Profile::Open(QDir(folder).absoluteFilePath(options.profile));
+    }
+
+    // Each start has its own luck, or a restart would deal the same cards again.
+    const qint64 seed = memory["seed"].toInteger(1);
+    Random::Seed(seed);
+    memory["seed"] = seed + 1'000'003;
+
+    game = std::make_unique<Game>(options);
+    QQuickWindow* window = Stage::Window();
+    window->installEventFilter(new DrawingBlocker(window));
+    window->show();
+    window->requestActivate();
+    RunFrames(1);
+}
+
+void Rig::Quit()
+{
+    if (!game)
+        return;
+    // What quitting sends must reach the server before that stops too.
+    Stage::OnQuit.AddListener(this, [this] { network->Exchange(); });
+    game.reset();
+}
+
+void Rig::RequireStarted() const
+{
+    if (!game)
+        throw JourneyFailure("the game is not running");
+}
+
+void Rig::RunFrame()
+{
+    worldTime += 1000.0 / GameLoop::FRAMES_PER_SECOND;
+    if (!game)
+        return;
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!Stage::IsMinimised()) {
+        OnFrameBegins.Invoke();
+        GameLoop::Step();
+        RunLayouts(Stage::Window());
+        OnFrameStepped.Invoke();
+    }
+    network->Exchange();
+    CheckFaults();
+}
+
+void Rig::RunFrames(qint64 count)
+{
+    for (qint64 frame = 0; frame < count; ++frame)
+        RunFrame();
+}
+
+void Rig::RunSeconds(double seconds)
+{
+    RunFrames(std::llround(seconds * GameLoop::FRAMES_PER_SECOND));
+}
+
+bool Rig::RunUntil(const std::function<bool()>& condition, double seconds)
+{
+    RequireStarted();
+    for (qint64 left = std::llround(seconds * GameLoop::FRAMES_PER_SECOND); !condition(); --left) {
+        if (left == 0)
+            return false;
+        RunFrame();
+    }
+    return true;
+}
+
+QString Rig::ServerDatabase() const
+{
+    return folder + "/server.db";
+}
+
+void Rig::Recall(const QJsonObject& kept, const QJsonValue& time)
+{
+    worldTime = time.toDouble(WorldTime());
+    if (std::exchange(memory, kept) != kept)
+        ApplyMemory();
+}
+
+void Rig::ApplyMemory()
+{
+    skew = memory["skew"].toInteger();
+    Device::SetReachable(!memory["offline"].toBool());
+    qputenv("TZ", memory["zone"].toString("UTC").toUtf8());
+    tzset();
+}
+
+void Rig::Complain(const QString& complaint)
+{
+    if (std::ranges::none_of(allowed, [&](const QString& words) { return complaint.contains(words); }))
+        complaints.append(complaint);
+}
+
+void Rig::CheckFaults()
+{
+    complaints.removeDuplicates();
+    if (!complaints.isEmpty())
+        throw JourneyFailure(std::exchange(complaints, {}).join('\n'));
+}

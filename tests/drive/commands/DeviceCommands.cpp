@@ -1,0 +1,106 @@
+#include "drive/Command.h"
+#include "drive/Rig.h"
+#include "platform/device/Random.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
+#include "platform/storage/Prefs.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace {
+
+void Remember(Rig& rig, const QString& key, const QJsonValue& value)
+{
+    rig.memory[key] = value;
+    rig.ApplyMemory();
+}
+
+void SetMinimised(Rig& rig, bool minimised)
+{
+    rig.RequireStarted();
+    Stage::SetMinimised(minimised);
+    rig.RunFrames(1);
+}
+
+// A preference of any type, as text.
+QString Stored(const QString& key)
+{
+    if (Prefs::GetInt(key, 0) == Prefs::GetInt(key, 1))
+        return QString::number(Prefs::GetInt(key));
+    if (Prefs::GetFloat(key, 0) == Prefs::GetFloat(key, 1))
+        return QString::number(Prefs::GetFloat(key));
+    return Prefs::GetString(key);
+}
+
+bool Holds(const Line& line)
+{
+    const QString& key = line.Text(0);
+    return Stored(key) == line.Text(1) || (!Prefs::HasKey(key) && !line.At(1).quoted && line.Text(1) == "0");
+}
+
+[[noreturn]] void FailOnPreference(const QString& key)
+{
+    throw JourneyFailure(Prefs::HasKey(key) ? key + " holds \"" + Stored(key) + '"' : key + " is not set");
+}
+
+const Command CLOCK("clock", [](Rig& rig, const Line& line) {
+    const QDateTime time = QDateTime::fromString(line.Text(0), Qt::ISODate);
+    if (!time.isValid())
+        throw JourneyFailure(line.Text(0) + " is not like 2027-03-07T12:00:00Z");
+    rig.SetWorldTime(time.toMSecsSinceEpoch());
+});
+
+const Command SEED("seed", [](Rig& rig, const Line& line) {
+    const auto seed = static_cast<qint64>(line.Number(0));
+    rig.memory["seed"] = seed;
+    Random::Seed(seed);
+});
+
+const Command ZONE("zone", [](Rig& rig, const Line& line) { Remember(rig, "zone", line.Text(0)); });
+const Command SKEW("skew", [](Rig& rig, const Line& line) { Remember(rig, "skew", qRound64(line.Seconds(0) * 1000)); });
+const Command OFFLINE("offline", [](Rig& rig, const Line&) { Remember(rig, "offline", true); });
+const Command ONLINE("online", [](Rig& rig, const Line&) { Remember(rig, "offline", false); });
+const Command MINIMISE("minimise", [](Rig& rig, const Line&) { SetMinimised(rig, true); });
+const Command RESTORE("restore", [](Rig& rig, const Line&) { SetMinimised(rig, false); });
+const Command LAUNCH("launch", [](Rig& rig, const Line& line) { rig.Start(line.Texts()); });
+
+const Command START("start", [](Rig& rig, const Line& line) {
+    constexpr double LONGEST_START_SECONDS = 120;
+    rig.Start(line.Texts());
+    if (!rig.RunUntil([] { return Stage::SceneName() == Scenes::LOBBY; }, LONGEST_START_SECONDS))
+        throw JourneyFailure("the lobby did not open");
+    rig.RunFrames(1);
+});
+
+const Command WAIT("wait", [](Rig& rig, const Line& line) { rig.RunSeconds(line.Seconds(0)); });
+
+const Command SKIP("skip", [](Rig& rig, const Line& line) {
+    rig.SetWorldTime(rig.WorldTime() + line.Seconds(0) * 1000);
+    rig.RunFrames(1);
+});
+
+const Command PREF("pref", [](Rig&, const Line& line) {
+    if (line.At(1).quoted)
+        Prefs::SetString(line.Text(0), line.Text(1));
+    else
+        Prefs::SetInt(line.Text(0), static_cast<int>(line.Number(1)));
+    Prefs::Commit();
+});
+
+const Command EXPECT("expect", [](Rig&, const Line& line) {
+    if (!Holds(line))
+        FailOnPreference(line.Text(0));
+});
+
+const Command AWAIT("await", [](Rig& rig, const Line& line) {
+    if (!rig.RunUntil([&] { return Holds(line); }))
+        FailOnPreference(line.Text(0));
+});
+
+const Command MATCHES("matches", [](Rig&, const Line& line) {
+    if (!Stored(line.Text(0)).contains(QRegularExpression(line.Text(1))))
+        FailOnPreference(line.Text(0));
+});
+
+} // namespace

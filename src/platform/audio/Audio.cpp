@@ -29,6 +29,7 @@ std::array<Category, 3> categories;
 std::vector<Voice> delayed;
 std::vector<Voice> playing;
 bool outputWanted = false;
+bool outputPaused = false;
 std::unique_ptr<Mixer> mixer;
 
 Category& StateOf(AudioCategory category)
@@ -94,6 +95,8 @@ void Start(Voice voice)
         const QString path = PathOf(voice.id, voice.category);
         voice.channel = isMusic ? mixer->PlayMusic(path, LoudnessOf(voice))
                                 : mixer->PlaySound(path, LoudnessOf(voice), voice.loops);
+        if (outputPaused)
+            mixer->SetPaused(true);
     }
     // The channel may be that of a sound which ended during this frame.
     if (voice.channel)
@@ -232,6 +235,7 @@ void Audio::RestartOutput()
 
 void Audio::SetPaused(bool paused)
 {
+    outputPaused = paused;
     if (mixer)
         mixer->SetPaused(paused);
 }

@@ -6,18 +6,35 @@
 
 namespace {
 
-QRandomGenerator& Generator()
+quint64& State()
 {
-    static QRandomGenerator generator = QRandomGenerator::securelySeeded();
-    return generator;
+    static quint64 state = QRandomGenerator::system()->generate64();
+    return state;
+}
+
+// SplitMix64: sound, and quick enough for the trainer, which draws some 50,000 numbers in a frame.
+quint32 Next()
+{
+    quint64 bits = State() += 0x9e3779b97f4a7c15;
+    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+    return static_cast<quint32>((bits ^ (bits >> 31)) >> 32);
 }
 
 } // namespace
 
 int Random::Range(int min, int max)
 {
-    // The 64-bit form draws again where the 32-bit one would favour some numbers slightly.
-    return max <= min ? min : static_cast<int>(Generator().bounded(qint64{min}, qint64{max}));
+    if (max <= min)
+        return min;
+    const quint32 size = static_cast<quint32>(max) - static_cast<quint32>(min);
+    for (;;) {
+        // The product's high half is the answer. A few low halves would favour some answers, and draw again.
+        const quint64 product = quint64{Next()} * size;
+        const auto low = static_cast<quint32>(product);
+        if (low >= size || low >= -size % size)
+            return static_cast<int>(min + static_cast<qint64>(product >> 32));
+    }
 }
 
 float Random::Range(float min, float max)
@@ -28,6 +45,5 @@ float Random::Range(float min, float max)
 
 void Random::Seed(quint64 seed)
 {
-    const quint32 words[] = {static_cast<quint32>(seed), static_cast<quint32>(seed >> 32)};
-    Generator() = QRandomGenerator(words);
+    State() = seed;
 }

@@ -45,15 +45,18 @@ TEST_P(Census, CountsEveryHandOfTheGame)
 }
 
 // Counted apart from the engine, by trying every rank in place of each wild card.
-INSTANTIATE_TEST_SUITE_P(Rules, Census, testing::ValuesIn(std::vector<KnownCensus>{
-    {JacksOrBetter, {4,36,624,3744,5108,10200,54912,123552,337920,2062860}},
-    {BlackJackBonusPoker, {4,2,6,16,94,138,36,368,3744,5108,10200,54912,123552,337920,2062860}},
-    {SuperDoubleDoubleBonusPoker, {4,36,12,12,36,36,24,108,396,3744,5108,10200,54912,123552,337920,2062860}},
-    {BonusDeucesWild, {4,4,44,480,52,156,416,2068,31552,12672,14472,62232,355080,2119728}},
-    {DeucesAndJokerPoker, {1,4,240,900,1260,3648,51688,15048,18956,84000,458040,2235900}},
-    {JokerPoker, {4,0,13,20,180,3120,6552,7804,20532,137280,123552,262956,2307672}},
-    {DoubleJokerPoker, {4,80,78,540,9360,9360,11388,34704,232968,123552,2740476}},
-}));
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Census,
+    testing::ValuesIn(std::vector<KnownCensus>{
+        {JacksOrBetter, {4, 36, 624, 3744, 5108, 10200, 54912, 123552, 337920, 2062860}},
+        {BlackJackBonusPoker, {4, 2, 6, 16, 94, 138, 36, 368, 3744, 5108, 10200, 54912, 123552, 337920, 2062860}},
+        {SuperDoubleDoubleBonusPoker,
+         {4, 36, 12, 12, 36, 36, 24, 108, 396, 3744, 5108, 10200, 54912, 123552, 337920, 2062860}},
+        {BonusDeucesWild, {4, 4, 44, 480, 52, 156, 416, 2068, 31552, 12672, 14472, 62232, 355080, 2119728}},
+        {DeucesAndJokerPoker, {1, 4, 240, 900, 1260, 3648, 51688, 15048, 18956, 84000, 458040, 2235900}},
+        {JokerPoker, {4, 0, 13, 20, 180, 3120, 6552, 7804, 20532, 137280, 123552, 262956, 2307672}},
+        {DoubleJokerPoker, {4, 80, 78, 540, 9360, 9360, 11388, 34704, 232968, 123552, 2740476}},
+    }));
 
 TEST(Rules, SelfTestFindsEveryCannedHand)
 {

@@ -118,7 +118,8 @@ QList<GameModeType> GameMode::RecentGameModesMulti()
 
 void GameMode::AddRecentGameMode(GameModeType mode, bool isSingleMode)
 {
-    const QString key = isSingleMode ? PlayerPrefKeys::RECENT_GAME_MODES_SINGLE : PlayerPrefKeys::RECENT_GAME_MODES_MULTI;
+    const QString key =
+        isSingleMode ? PlayerPrefKeys::RECENT_GAME_MODES_SINGLE : PlayerPrefKeys::RECENT_GAME_MODES_MULTI;
     QList<GameModeType> modes = ReadRecent(key);
     if (!modes.removeOne(mode) && modes.size() >= MAX_RECENT_MODES)
         modes.removeLast();

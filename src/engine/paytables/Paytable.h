@@ -10,7 +10,8 @@ public:
 
     // The pay grows with the bet, except that the top bet may have a bonus of its own.
     constexpr PaytableRow(const CardCombination& cc, int payForOne, int payForFive = 0)
-        : cc(cc), payColumns{payForOne, 2 * payForOne, 3 * payForOne, 4 * payForOne, payForFive ? payForFive : 5 * payForOne}
+        : cc(cc), payColumns{payForOne, 2 * payForOne, 3 * payForOne, 4 * payForOne,
+                             payForFive ? payForFive : 5 * payForOne}
     {}
 
     // The whole pay, in credits, for a bet of 1 to 5 credits; 0 for any other bet.

@@ -71,12 +71,14 @@ const QHash<QString, QString>& CardCombination::namesLowerCase()
 
 bool CardCombination::IsJackpotRoyal() const
 {
-    static constexpr std::array NAMES{ROYAL_FLUSH, HI_ROYAL_FLUSH, LO_ROYAL_FLUSH, NATURAL_ROYAL_FLUSH, SEQUENTIAL_ROYAL_FLUSH};
+    static constexpr std::array NAMES{ROYAL_FLUSH, HI_ROYAL_FLUSH, LO_ROYAL_FLUSH, NATURAL_ROYAL_FLUSH,
+                                      SEQUENTIAL_ROYAL_FLUSH};
     return std::ranges::count(NAMES, combinationName) > 0;
 }
 
 bool CardCombination::IsAnyRoyal() const
 {
-    static constexpr std::array OTHERS{ROYAL_FLUSH_WITH_JOKER, ROYAL_FLUSH_WITH_DEUCES, ROYAL_FLUSH_NO_DEUCES, WILD_ROYAL_FLUSH, WILD_ROYAL_WITH_2S, WILD_ROYAL_WITH_DEUCE};
+    static constexpr std::array OTHERS{ROYAL_FLUSH_WITH_JOKER, ROYAL_FLUSH_WITH_DEUCES, ROYAL_FLUSH_NO_DEUCES,
+                                       WILD_ROYAL_FLUSH,       WILD_ROYAL_WITH_2S,      WILD_ROYAL_WITH_DEUCE};
     return IsJackpotRoyal() || std::ranges::count(OTHERS, combinationName) > 0;
 }

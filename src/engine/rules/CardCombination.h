@@ -83,7 +83,8 @@ public:
 
     // No win, as `CCNone`.
     constexpr CardCombination() : CardCombination("CCNone", NONE, [](const HandViews&) { return true; }) {}
-    constexpr CardCombination(const char* id, QLatin1String name, Test test) : id(id), combinationName(name), test(test) {}
+    constexpr CardCombination(const char* id, QLatin1String name, Test test) : id(id), combinationName(name), test(test)
+    {}
 
     bool operator==(const CardCombination& other) const { return id == other.id; }
 

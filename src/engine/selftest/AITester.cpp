@@ -8,8 +8,33 @@ namespace {
 using enum GameModeType;
 
 // Games whose every row has a canned hand.
-constexpr GameModeType TESTED_MODES[] = {
-    JacksOrBetter, DeucesWild, BonusFMH, DoubleBonusFMH, DoubleDoubleFMH, BonusDeucesWild, AcesAndFaces, WhiteHotAces, AllAmerican, TensOrBetter, SuperBonusDeucesWild, BonusPokerDeluxe, DoubleDeucesWild, TribleDeucesWild, TribleDoubleFMH, DoubleBonusDeucesWild, JokerPoker, DoubleJokerPoker, DoubleJackpotPoker, LooseDeuces, BonusDrawPoker, DoubleBonusDrawPoker, DoubleDoubleDrawPoker, TribleDoubleDrawPoker, TribleBonusPoker, UltraBonusPoker, TwoWaysRoyal};
+constexpr GameModeType TESTED_MODES[] = {JacksOrBetter,
+                                         DeucesWild,
+                                         BonusFMH,
+                                         DoubleBonusFMH,
+                                         DoubleDoubleFMH,
+                                         BonusDeucesWild,
+                                         AcesAndFaces,
+                                         WhiteHotAces,
+                                         AllAmerican,
+                                         TensOrBetter,
+                                         SuperBonusDeucesWild,
+                                         BonusPokerDeluxe,
+                                         DoubleDeucesWild,
+                                         TribleDeucesWild,
+                                         TribleDoubleFMH,
+                                         DoubleBonusDeucesWild,
+                                         JokerPoker,
+                                         DoubleJokerPoker,
+                                         DoubleJackpotPoker,
+                                         LooseDeuces,
+                                         BonusDrawPoker,
+                                         DoubleBonusDrawPoker,
+                                         DoubleDoubleDrawPoker,
+                                         TribleDoubleDrawPoker,
+                                         TribleBonusPoker,
+                                         UltraBonusPoker,
+                                         TwoWaysRoyal};
 
 void TestPaytable(const Paytable& paytable)
 {
@@ -20,7 +45,8 @@ void TestPaytable(const Paytable& paytable)
         const QString expected = row.cc.GetID();
         const QString detected = detector->GetHandCombinationID(TestHands::ForCombination(expected).value());
         if (detected != expected)
-            Log::Error(QString("Combination not detected! Combination to detect: %1. Detected %2 instead.").arg(expected, detected));
+            Log::Error(QString("Combination not detected! Combination to detect: %1. Detected %2 instead.")
+                           .arg(expected, detected));
     }
 }
 

@@ -1,8 +1,11 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Foundation
 
 // What outlives scenes and draws above them. It is created before the first scene, in this order.
 GameObject {
     objectName: "Persistent"
     anchors.fill: parent
+
+    KXNetwork {}
 }

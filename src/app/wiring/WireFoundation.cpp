@@ -1,3 +1,8 @@
 #include "app/wiring/Wiring.h"
 
-void WireFoundation() {}
+#include "foundation/time/KXTime.h"
+
+void WireFoundation()
+{
+    KXTime::OnGameStarted();
+}

@@ -1,0 +1,73 @@
+#include "foundation/text/NumberExtensions.h"
+
+#include "foundation/text/KXSerialize.h"
+
+#include <stdexcept>
+
+namespace {
+
+template <class T>
+bool Reads(const QString& text)
+{
+    return !text.isEmpty() && KXSerialize::DeserializeField<T>(text);
+}
+
+template <class T>
+T Read(const QString& text)
+{
+    if (!Reads<T>(text))
+        throw std::invalid_argument("Not a number: " + text.toStdString());
+    return *KXSerialize::DeserializeField<T>(text);
+}
+
+} // namespace
+
+bool StringExtension::IsInt(const QString& text)
+{
+    return Reads<int>(text);
+}
+
+bool StringExtension::IsFloat(const QString& text)
+{
+    return Reads<float>(text);
+}
+
+bool StringExtension::IsDouble(const QString& text)
+{
+    return Reads<double>(text);
+}
+
+int StringExtension::Int(const QString& text)
+{
+    return Read<int>(text);
+}
+
+float StringExtension::Float(const QString& text)
+{
+    return Read<float>(text);
+}
+
+double StringExtension::Double(const QString& text)
+{
+    return text.isEmpty() ? 0 : Read<double>(text);
+}
+
+QString ShortNumberConverter::FloatToString(double value)
+{
+    static constexpr std::array NUMBER_SYMBOL{"k", "M", "B", "T", "Qa", "Qi", "Sx", "Sp", " Oc"};
+    constexpr qsizetype GROUP_LENGTH = 4; // a comma and three digits
+
+    // A float has seven digits. The noise beyond them would turn 4.5B into 4.4B.
+    const double whole = std::nearbyint(static_cast<float>(value));
+    QString text = Format::N0(QString::number(whole, 'g', 7).toDouble());
+
+    QString ending;
+    for (const char* symbol : NUMBER_SYMBOL) {
+        if (!text.contains(','))
+            break;
+        const QChar tenths = text[text.size() - GROUP_LENGTH + 1];
+        text.chop(GROUP_LENGTH);
+        ending = (tenths == '0' ? QString() : QString('.') + tenths) + symbol;
+    }
+    return text + ending;
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Felmarsh.Platform
+
+Picture {
+    anchors.fill: parent
+    fillMode: Picture.Crop
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Felmarsh.Platform
+
+// Darkens what lies under it, and keeps touches from it.
+Blocker {
+    id: root
+
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        color: Style.dimmer
+
+        NumberAnimation on opacity { running: root.visible; from: 0; to: 1; duration: Style.normal }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Felmarsh.Platform
+
+PressButton {
+    id: root
+
+    property string text
+    property string tone: "gold"
+    // A glyph of ui/icons/, or the full name of any picture.
+    property string icon
+    property real iconSize: Math.min(height * 0.56, 72)
+    property real fontSize: Math.min(height * 0.4, Style.fontTitle)
+    property alias radius: plate.radius
+    property alias gilded: plate.gilded
+    property bool shining
+
+    readonly property var shades: Style.tone(plate.tone)
+    readonly property bool darkInk: Qt.colorEqual(shades.ink, Style.textDark)
+    readonly property real iconRoom: icon ? iconSize + (text ? Style.gapSmall : 0) : 0
+    // The face lies above the middle, on its lip.
+    readonly property real lift: Math.min(height, Style.barHeight) * 0.03
+
+    implicitWidth: Style.buttonWidth
+    implicitHeight: Style.buttonHeight
+
+    Plate {
+        id: plate
+        anchors.fill: parent
+        finish: Plate.Glossy
+        tone: root.interactable ? root.tone : "grey"
+        radius: Math.min(root.height * 0.27, Style.radiusLarge)
+    }
+    Picture {
+        x: (root.width - root.iconRoom - label.contentWidth) / 2
+        y: (root.height - height) / 2 - root.lift
+        width: root.iconSize
+        height: root.iconSize
+        opacity: root.interactable ? 1 : 0.55
+        name: !root.icon || root.icon.includes("/") ? root.icon : "ui/icons/" + (root.darkInk ? "dark/" : "") + root.icon
+    }
+    Label {
+        id: label
+        x: root.iconRoom + (root.width - root.iconRoom - width) / 2
+        y: (root.height - height) / 2 - root.lift
+        width: root.width - root.iconRoom - Math.min(root.width * 0.16, Style.gapLarge)
+        height: root.height * 0.8
+        text: root.text
+        fontSize: root.fontSize
+        weight: Font.Black
+        color: root.shades.ink
+        outlineColor: root.darkInk || !root.interactable ? "transparent" : root.shades.dark
+        shadow: !root.darkInk
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: root.depth > 0
+        opacity: root.depth * 0.4
+        radius: plate.radius
+        color: Style.shade
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.shining && root.interactable
+        sourceComponent: Shine { radius: plate.radius }
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import Felmarsh.Platform
+
+Picture {
+    id: root
+
+    property bool pulsing
+
+    name: "ui/glow"
+    tint: Style.textGold
+    fillMode: Picture.Stretch
+
+    SequentialAnimation on scale {
+        running: root.pulsing && root.visible
+        loops: Animation.Infinite
+        NumberAnimation { to: 1.12; duration: 900; easing.type: Easing.InOutSine }
+        NumberAnimation { to: 1; duration: 900; easing.type: Easing.InOutSine }
+    }
+}

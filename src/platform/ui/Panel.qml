@@ -1,0 +1,6 @@
+import QtQuick
+import Felmarsh.Platform
+
+Plate {
+    finish: Plate.Raised
+}

@@ -1,0 +1,254 @@
+#include "platform/ui/Plate.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr qreal SHADOW = 12;
+constexpr qreal FRAME_SHADOW = 36;
+constexpr qreal FRAME_RIM = 10;
+constexpr qreal THIN_RIM = 4;
+constexpr qreal BUBBLE_TAIL = 30;
+// How far a banner's tails reach beyond it, in its heights.
+constexpr qreal BANNER_TAIL = 0.75;
+
+// A rounded rectangle.
+struct Shape {
+    Shape Inset(qreal by) const { return {rect.adjusted(by, by, -by, -by), std::max<qreal>(radius - by, 0)}; }
+    Shape Lowered(qreal by) const { return {rect.translated(0, by), radius}; }
+
+    QPainterPath Path() const
+    {
+        const qreal corner = std::min({radius, rect.width() / 2, rect.height() / 2});
+        QPainterPath path;
+        if (rect.isValid())
+            path.addRoundedRect(rect, corner, corner);
+        return path;
+    }
+
+    QRectF rect;
+    qreal radius;
+};
+
+QColor Faded(QColor color, qreal alpha)
+{
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+QColor Mixed(const QColor& from, const QColor& to, float share)
+{
+    return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), share), std::lerp(from.greenF(), to.greenF(), share),
+                            std::lerp(from.blueF(), to.blueF(), share));
+}
+
+QBrush Downwards(const QRectF& rect, const QGradientStops& stops)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setStops(stops);
+    return gradient;
+}
+
+QBrush Metal(const QRectF& rect)
+{
+    const Tone gold = Style::tone("gold");
+    return Downwards(rect, {{0, Style::cream}, {0.08, gold.light}, {0.4, gold.mid}, {0.62, gold.dark},
+                            {0.85, gold.mid}, {1, gold.dark}});
+}
+
+void Fill(QPainter& painter, const Shape& shape, const QGradientStops& stops)
+{
+    painter.fillPath(shape.Path(), Downwards(shape.rect, stops));
+}
+
+// The band just inside the shape's edge.
+void Rim(QPainter& painter, const Shape& shape, qreal width, const QBrush& brush)
+{
+    QPainterPath band = shape.Path();
+    band.addPath(shape.Inset(width).Path());
+    painter.fillPath(band, brush);
+}
+
+// Faint rings that pile up towards the shape, which is far cheaper than a blur.
+void Shadow(QPainter& painter, const Shape& shape, qreal reach)
+{
+    const int rings = qRound(reach / 2);
+    const qreal drop = reach / 3;
+    for (int ring = 1; ring <= rings; ++ring) {
+        const qreal spread = (reach - drop) * ring / rings;
+        const qreal alpha = 0.9 / rings * (1 - 0.8 * ring / rings);
+        Rim(painter, shape.Lowered(drop).Inset(-spread), spread + drop + 1, Faded(Qt::black, alpha));
+    }
+}
+
+// Lays a gold rim along the shape, and returns what is left inside it.
+Shape Gild(QPainter& painter, const Shape& shape, qreal width)
+{
+    Rim(painter, shape, width + 1, Metal(shape.rect));
+    return shape.Inset(width);
+}
+
+void PaintGlossy(QPainter& painter, Shape shape, const Tone& tone, bool gilded)
+{
+    Shadow(painter, shape, std::min(SHADOW, shape.rect.height() / 5));
+    if (gilded)
+        shape = Gild(painter, shape, THIN_RIM);
+    painter.fillPath(shape.Path(), tone.deep);
+
+    const qreal height = std::min<qreal>(shape.rect.height(), Style::barHeight);
+    Shape face = shape.Inset(std::min<qreal>(2, height / 30));
+    face.rect.adjust(0, 0, 0, -height * 0.055);
+    Fill(painter, face, {{0, Mixed(tone.mid, tone.light, 0.7f)}, {0.48, tone.mid}, {1, tone.dark}});
+    Rim(painter, face, 2.5,
+        Downwards(face.rect, {{0, Faded(Qt::white, 0.8)}, {0.4, Faded(tone.light, 0.3)}, {1, Faded(tone.light, 0.5)}}));
+
+    // The window's reflection: the upper half of the face, cut along a shallow curve.
+    const Shape glass = face.Inset(height * 0.06);
+    const QRectF& pane = glass.rect;
+    QPainterPath upper;
+    upper.addEllipse(QPointF(pane.center().x(), pane.top()), pane.width() * 1.1, height * 0.42);
+    painter.fillPath(glass.Path().intersected(upper),
+                     Downwards({pane.topLeft(), QSizeF(1, height * 0.42)},
+                               {{0, Faded(Qt::white, 0.42)}, {1, Faded(Qt::white, 0.1)}}));
+}
+
+void PaintRaised(QPainter& painter, Shape shape, const Tone& tone, bool gilded)
+{
+    Shadow(painter, shape, SHADOW);
+    if (gilded)
+        shape = Gild(painter, shape, THIN_RIM);
+    Fill(painter, shape, {{0, Mixed(tone.mid, tone.light, 0.12f)}, {1, Mixed(tone.dark, tone.mid, 0.15f)}});
+    Rim(painter, shape, 2,
+        gilded ? QBrush(Faded(tone.deep, 0.7))
+               : Downwards(shape.rect, {{0, Faded(tone.light, 0.85)}, {1, Faded(tone.light, 0.18)}}));
+}
+
+void PaintSunken(QPainter& painter, Shape shape, const Tone& tone, bool gilded)
+{
+    const qreal shadowEnd = std::min(0.6, 22 / shape.rect.height());
+    Fill(painter, shape,
+         {{0, Faded(tone.deep.darker(250), 0.9)}, {shadowEnd, Faded(tone.deep, 0.72)}, {1, Faded(tone.deep, 0.6)}});
+    if (gilded)
+        Gild(painter, shape, THIN_RIM - 2);
+    else
+        Rim(painter, shape, 2, Downwards(shape.rect, {{0, Faded(Qt::black, 0.5)}, {1, Faded(tone.light, 0.5)}}));
+}
+
+// A faint lattice of diamonds, as on the back of a card.
+void Quilt(QPainter& painter, const Shape& shape, const QColor& color)
+{
+    constexpr qreal STEP = 64;
+    const QRectF& rect = shape.rect;
+    painter.save();
+    painter.setClipPath(shape.Path());
+    painter.setPen(QPen(color, 2));
+    const qreal reach = std::ceil((rect.width() / 2 + rect.height()) / STEP) * STEP;
+    for (qreal x = rect.center().x() - reach; x < rect.center().x() + reach; x += STEP) {
+        painter.drawLine(QLineF(x, rect.top(), x + rect.height() * 0.75, rect.bottom()));
+        painter.drawLine(QLineF(x, rect.top(), x - rect.height() * 0.75, rect.bottom()));
+    }
+    painter.restore();
+}
+
+void PaintFramed(QPainter& painter, const Shape& shape, const Tone& tone)
+{
+    Shadow(painter, shape, FRAME_SHADOW);
+    const Shape inside = shape.Inset(FRAME_RIM);
+    const QRectF& rect = inside.rect;
+    QRadialGradient light({rect.center().x(), rect.top()}, std::hypot(rect.width() / 2, rect.height()));
+    light.setStops({{0, Mixed(tone.dark, tone.mid, 0.65f)}, {0.45, tone.dark}, {1, tone.deep}});
+    painter.fillPath(shape.Inset(2).Path(), light);
+    Quilt(painter, inside, Faded(tone.light, 0.05));
+    for (const qreal width : {3, 7, 12})
+        Rim(painter, inside, width, Faded(Qt::black, 0.16));
+    Rim(painter, inside.Inset(12), 1.5, Faded(Style::gold, 0.3));
+
+    const Tone gold = Style::tone("gold");
+    Rim(painter, shape, FRAME_RIM, Metal(shape.rect));
+    Rim(painter, shape, 1.5, gold.deep);
+    Rim(painter, shape.Inset(3), 2, Faded(Qt::white, 0.45));
+    Rim(painter, shape.Inset(FRAME_RIM - 1.5), 2, gold.deep);
+}
+
+void PaintBanner(QPainter& painter, const Shape& shape, const Tone& tone)
+{
+    const QRectF& rect = shape.rect;
+    const qreal height = rect.height();
+    const qreal tip = -BANNER_TAIL * height + 4;
+    const qreal top = height * 0.26;
+    const qreal bottom = height * 1.12;
+    const qreal fold = height * 0.5;
+    const QPolygonF tail(QList<QPointF>{
+        {fold, top}, {tip, top}, {tip + height * 0.3, (top + bottom) / 2}, {tip, bottom}, {fold, bottom}});
+    for (const QTransform& side : {QTransform(), QTransform(-1, 0, 0, 1, rect.width(), 0)}) {
+        painter.setPen(QPen(Metal(tail.boundingRect()), THIN_RIM, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Downwards(tail.boundingRect(), {{0, tone.mid}, {1, Mixed(tone.dark, tone.deep, 0.4f)}}));
+        painter.drawPolygon(side.map(tail));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tone.deep);
+        painter.drawPolygon(side.map(QPolygonF(QList<QPointF>{{4, height - 6}, {fold, height - 6}, {fold, bottom}})));
+    }
+    PaintGlossy(painter, shape, tone, true);
+}
+
+void PaintBubble(QPainter& painter, const Shape& shape, const Tone& tone, Qt::Edge edge, qreal position)
+{
+    const QRectF& rect = shape.rect;
+    const bool sideways = edge == Qt::LeftEdge || edge == Qt::RightEdge;
+    const qreal sign = edge == Qt::LeftEdge || edge == Qt::TopEdge ? -1 : 1;
+    const QPointF out = sideways ? QPointF(sign, 0) : QPointF(0, sign);
+    const QPointF along = sideways ? QPointF(0, 1) : QPointF(1, 0);
+    const QPointF offset = out / 2 + along * (position - 0.5);
+    const QPointF root = rect.center() + QPointF(offset.x() * rect.width(), offset.y() * rect.height());
+    const qreal length = std::min(BUBBLE_TAIL, rect.height() / 4);
+
+    QPainterPath tail(root - out * length - along * length * 1.5);
+    tail.lineTo(root + out * length);
+    tail.lineTo(root - out * length + along * length * 1.5);
+    tail.closeSubpath();
+
+    Shadow(painter, shape, SHADOW);
+    painter.setPen(QPen(Metal(rect), THIN_RIM, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Downwards(rect, {{0, Mixed(tone.mid, tone.light, 0.2f)}, {1, tone.dark}}));
+    painter.drawPath(shape.Path().united(tail));
+}
+
+} // namespace
+
+QRectF Plate::PaintedArea() const
+{
+    if (boundingRect().isEmpty())
+        return {};
+    QSizeF margin(SHADOW, SHADOW);
+    if (finish == Framed || finish == Bubble)
+        margin = {FRAME_SHADOW, FRAME_SHADOW};
+    else if (finish == Banner)
+        margin = {height() * BANNER_TAIL, height() / 4};
+    return boundingRect().adjusted(-margin.width(), -margin.height(), margin.width(), margin.height());
+}
+
+QString Plate::LookKey() const
+{
+    return tone() + QString::asprintf("|plate%d|%.1f|%d|%d|%.2f", finish(), radius(), gilded(), tail(), tailPosition());
+}
+
+void Plate::Paint(QPainter& painter) const
+{
+    const Shape shape{boundingRect(), radius};
+    const Tone shades = Style::tone(tone);
+    switch (finish) {
+    case Glossy:
+        return PaintGlossy(painter, shape, shades, gilded);
+    case Raised:
+        return PaintRaised(painter, shape, shades, gilded);
+    case Sunken:
+        return PaintSunken(painter, shape, shades, gilded);
+    case Framed:
+        return PaintFramed(painter, shape, shades);
+    case Banner:
+        return PaintBanner(painter, shape, shades);
+    case Bubble:
+        return PaintBubble(painter, shape, shades, Qt::Edge(tail()), tailPosition);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/ui/KitProperty.h"
+
+#include <QQuickItem>
+
+class QPainter;
+
+// An item that is painted once into a texture with the screen's own resolution, and only when it is really drawn.
+// Items that look alike share the texture, and so are drawn in one batch.
+class RasterItem : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit RasterItem(QQuickItem* parent = nullptr);
+
+protected:
+    // Paints in the item's own coordinates. May run on the render thread, while the game's thread waits.
+    virtual void Paint(QPainter& painter) const = 0;
+    // What Paint covers; nothing is drawn while it is empty.
+    virtual QRectF PaintedArea() const { return boundingRect(); }
+    // Names the look, apart from the size. Empty for one that is not worth keeping.
+    virtual QString LookKey() const { return {}; }
+    // Texture pixels for each pixel of the screen.
+    virtual qreal Resolution() const { return 1; }
+    // Works out the item's natural size. Put off until the item is visible.
+    virtual void Measure() {}
+
+    void Repaint();
+    void Remeasure();
+
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+
+private:
+    void CatchUp();
+    void Resized();
+    QImage Rasterise(const QRectF& area, QSize pixels) const;
+
+    bool measured = false;
+    bool painted = false;
+    bool followsWindow = false;
+    qint64 resizeFrame = 0;
+};

@@ -1,0 +1,256 @@
+#include "platform/scene/Component.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Pictures.h"
+#include "support/TestStage.h"
+
+#include <QDir>
+#include <QQuickWindow>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Kit : public testing::Test {
+protected:
+    void SetUp() override { Stage::Window()->show(); }
+
+    void TearDown() override
+    {
+        if (root)
+            Destroy(root);
+        RunFrames(1);
+    }
+
+    // The items may note what happens to them in `log`.
+    void Load(const QString& items)
+    {
+        root = LoadQml("Item { id: root; anchors.fill: parent; property string log\n" + items + "}");
+        RunFrames(1);
+    }
+
+    template <class T = QQuickItem>
+    T* Named(const char* name) const
+    {
+        return root->findChild<T*>(name);
+    }
+
+    QString TakeLog()
+    {
+        const QString log = root->property("log").toString();
+        root->setProperty("log", "");
+        return log.trimmed();
+    }
+
+    void Mouse(QEvent::Type type, QPointF point)
+    {
+        if (type != QEvent::MouseMove)
+            buttons.setFlag(Qt::LeftButton, type == QEvent::MouseButtonPress);
+        QMouseEvent event(type, point, point, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, {});
+        event.setTimestamp(GameLoop::FrameCount() * 16);
+        QCoreApplication::sendEvent(Stage::Window(), &event);
+        RunFrames(1);
+    }
+
+    void Drag(const QList<QPointF>& path)
+    {
+        Mouse(QEvent::MouseButtonPress, path.first());
+        for (const QPointF point : path.sliced(1))
+            Mouse(QEvent::MouseMove, point);
+        Mouse(QEvent::MouseButtonRelease, path.last());
+    }
+
+    void Tap(QPointF point) { Drag({point}); }
+
+    QQuickItem* root = nullptr;
+    Qt::MouseButtons buttons;
+};
+
+TEST(RichText, RemovesKnownTagsAndKeepsEverythingElse)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"<b>Win</b> <color=yellow>5</color><sprite=0>", "Win 5"},
+        {"<size=50%><u>a</u><br><s>b</s></size>", "a\nb"},
+        {"1 < 2 <b>and</b> 3 > 2", "1 < 2 and 3 > 2"},
+        {"<img src=x><color=nope><size=-5%><>", "<img src=x><color=nope><size=-5%><>"},
+        {"</color></size>open<b", "open<b"},
+        {"<b>" + RichText::Escape("<size=900%>Bob</b><") + "b></b>", "<size=900%>Bob</b><b>"},
+    };
+    for (const auto& [markup, plain] : cases)
+        EXPECT_EQ(RichText::PlainText(markup), plain);
+}
+
+TEST(RichText, ClosingATagRestoresTheOuterLook)
+{
+    const auto spans = RichText::Parse("<color=#102030>a<color=#ff000080><size=50%>b</size></color>c</color>d");
+    ASSERT_EQ(spans.size(), 4);
+    EXPECT_EQ(spans[1].look, (RichText::Look{QColor(255, 0, 0, 128), 0.5}));
+    EXPECT_EQ(spans[2].look, RichText::Look{QColor("#102030")});
+    EXPECT_EQ(spans[3].look, RichText::Look{});
+}
+
+TEST_F(Kit, LabelShrinksOnlyAsFarAsItsBoxNeeds)
+{
+    Load(R"(property string words: "Hold the cards that you want to keep and draw the others"
+            Label { objectName: "free"; text: words }
+            Label { objectName: "line"; text: words; width: 300 }
+            Label { objectName: "tall"; text: words; width: 300; wrap: true }
+            Label { objectName: "box"; text: words; width: 300; height: 90; wrap: true })");
+    const auto *free = Named<Label>("free"), *line = Named<Label>("line"), *tall = Named<Label>("tall");
+    auto* box = Named<Label>("box");
+    EXPECT_EQ(free->fittedSize(), Style::fontBody);
+    EXPECT_NEAR(line->contentWidth(), 300, 0.1);
+    EXPECT_EQ(tall->fittedSize(), Style::fontBody);
+    EXPECT_GE(tall->height(), 3 * free->contentHeight());
+    EXPECT_LE(box->contentWidth(), 300.1);
+    EXPECT_LE(box->contentHeight(), 90.1);
+    EXPECT_GT(box->fittedSize(), 1.8 * line->fittedSize());
+
+    box->text = "Hold";
+    EXPECT_EQ(box->fittedSize(), Style::fontBody);
+}
+
+TEST_F(Kit, HiddenItemsWaitWithTheirWork)
+{
+    Load(R"(Item { objectName: "holder"; visible: false
+                Label { objectName: "label"; text: "<b>Bob</b>"; literal: true }
+                Picture { objectName: "card"; name: "ui/cards/As"; width: 100 } })");
+    EXPECT_EQ(Named("label")->width(), 0);
+    EXPECT_EQ(Named("card")->height(), 0);
+    EXPECT_EQ(Named<Label>("label")->PlainText(), "<b>Bob</b>");
+
+    Named("holder")->setVisible(true);
+    EXPECT_GT(Named("label")->width(), 0);
+    EXPECT_EQ(Named("card")->height(), 140);
+    EXPECT_NONFATAL_FAILURE(Named<Picture>("card")->name = "ui/nothing", "no picture");
+}
+
+TEST_F(Kit, PictureFollowsItsRegisteredImageAndTint)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Pictures::Register("profile", image);
+    Load(R"(Picture { name: "profile"; width: 100; tint: "#ff00ff" })");
+    EXPECT_EQ(Stage::Window()->grabWindow().pixelColor(50, 50), QColor(Qt::magenta));
+
+    image.fill(Qt::yellow);
+    Pictures::Register("profile", image);
+    EXPECT_EQ(Stage::Window()->grabWindow().pixelColor(50, 50), QColor(Qt::red));
+}
+
+TEST_F(Kit, ButtonClicksOnlyWhenPressedAndReleasedInside)
+{
+    Load(R"(Button { width: 900; height: 900; onClicked: log += "under " }
+            Button { objectName: "button"; width: 100; height: 100; onClicked: log += "click " }
+            Blocker { x: 200; width: 100; height: 100 })");
+    Tap({50, 50});
+    EXPECT_EQ(TakeLog(), "click");
+    Drag({{50, 50}, {500, 50}});
+    Tap({250, 50});
+    EXPECT_EQ(TakeLog(), "");
+
+    auto* button = Named<Button>("button");
+    Mouse(QEvent::MouseButtonPress, {50, 50});
+    EXPECT_TRUE(button->pressed());
+    button->interactable = false;
+    Mouse(QEvent::MouseButtonRelease, {50, 50});
+    Tap({50, 50});
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(Kit, DraggingAListDoesNotClickItsButtons)
+{
+    Load(R"(ScrollList { objectName: "list"; width: 400; height: 400; model: 5
+                delegate: Button { width: 400; height: 390; onClicked: root.log += "click " } })");
+    Tap({50, 300});
+    EXPECT_EQ(TakeLog(), "click");
+    Drag({{50, 300}, {50, 260}, {50, 220}, {50, 180}, {50, 140}});
+    EXPECT_EQ(TakeLog(), "");
+    EXPECT_GT(Named("list")->property("contentY").toReal(), 0);
+}
+
+TEST_F(Kit, TouchAreaHearsAFingerButNoHoveringMouse)
+{
+    Load(R"(TouchArea { width: 100; height: 100; onEntered: log += "in "; onExited: log += "out "
+                        onPressed: log += "down "; onReleased: log += "up " }
+            Blocker { objectName: "cover"; anchors.fill: parent; visible: false })");
+    Mouse(QEvent::MouseMove, {50, 50});
+    EXPECT_EQ(TakeLog(), "");
+    Tap({50, 50});
+    EXPECT_EQ(TakeLog(), "in down up out");
+
+    const QList<QPointF> across{{300, 50}, {60, 50}, {40, 50}, {40, 300}};
+    Drag(across);
+    EXPECT_EQ(TakeLog(), "in out");
+    Named("cover")->setVisible(true);
+    Drag(across);
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(Kit, ControlsReportWhatWasChosen)
+{
+    Load(R"(Tabs { width: 600; titles: ["A", "B"]; onSelected: index => log += "tab" + index + " " }
+            Switch { x: 700; checked: true; onToggled: on => log += on + " " }
+            DropDown { objectName: "drop"; x: 1000; options: ["A", "B"]; onSelected: index => log += "option" + index })");
+    Tap({450, 50});
+    Tap({750, 50});
+    Tap({1100, 50});
+    RunSeconds(0.5);
+    Tap({1100, 260});
+    EXPECT_EQ(TakeLog(), "tab1 false option1");
+    EXPECT_FALSE(Named("drop")->property("open").toBool());
+}
+
+TEST_F(Kit, PlayerRunsOneClipAtATimeAndStopsWhenHidden)
+{
+    Load(R"(AnimationPlayer { id: player; objectName: "player"; onFinished: name => log += name + "-end "
+                Clip { name: "A"; PauseAnimation { duration: 500 } ScriptAction { script: log += "A-key " } }
+                Clip { name: "B"; PauseAnimation { duration: 500 } }
+                Clip { name: "Lead"; PauseAnimation { duration: 100 } ScriptAction { script: player.Play("B") } } })");
+    auto* player = Named<AnimationPlayer>("player");
+    player->Play("A");
+    RunSeconds(0.4);
+    player->Play("A");
+    RunSeconds(0.4);
+    EXPECT_EQ(TakeLog(), "");
+    RunSeconds(0.2);
+    EXPECT_EQ(TakeLog(), "A-key A-end");
+
+    player->Play("A");
+    player->Play("Lead");
+    RunSeconds(1);
+    EXPECT_EQ(TakeLog(), "B-end");
+
+    player->Play("A");
+    root->setVisible(false);
+    RunSeconds(1);
+    EXPECT_EQ(TakeLog(), "");
+    EXPECT_NONFATAL_FAILURE(player->Play("C"), "no animation clip");
+
+    player->initial = "B";
+    root->setVisible(true);
+    EXPECT_EQ(player->current(), "B");
+}
+
+// Any warning fails it. FELMARSH_SHEETS names a folder in which to keep the pictures.
+TEST_F(Kit, GalleryDraws)
+{
+    root = Stage::Instantiate(QUrl::fromLocalFile(FELMARSH_TESTS_DIR "/platform/KitGallery.qml"),
+                              Stage::PersistentLayer());
+    const QString folder = qEnvironmentVariable("FELMARSH_SHEETS");
+    for (const bool popup : {false, true}) {
+        root->setProperty("popup", popup);
+        RunSeconds(2.5);
+        const QImage sheet = Stage::Window()->grabWindow();
+        EXPECT_FALSE(sheet.allGray());
+        if (!folder.isEmpty()) {
+            EXPECT_TRUE(sheet.save(QDir(folder).filePath(popup ? "kit-popup.png" : "kit.png")));
+        }
+    }
+}
+
+} // namespace

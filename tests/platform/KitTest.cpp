@@ -239,8 +239,7 @@ TEST_F(Kit, PlayerRunsOneClipAtATimeAndStopsWhenHidden)
 // Any warning fails it. FELMARSH_SHEETS names a folder in which to keep the pictures.
 TEST_F(Kit, GalleryDraws)
 {
-    root = Stage::Instantiate(QUrl::fromLocalFile(FELMARSH_TESTS_DIR "/platform/KitGallery.qml"),
-                              Stage::PersistentLayer());
+    root = Stage::Instantiate(QUrl::fromLocalFile(TESTS_FOLDER "/KitGallery.qml"), Stage::PersistentLayer());
     const QString folder = qEnvironmentVariable("FELMARSH_SHEETS");
     for (const bool popup : {false, true}) {
         root->setProperty("popup", popup);

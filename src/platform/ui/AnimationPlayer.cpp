@@ -2,9 +2,8 @@
 
 void AnimationPlayer::Play(const QString& name)
 {
-    const auto clip = std::ranges::find(children(), name, [](const QObject* child) {
-        return child->property("name").toString();
-    });
+    const auto clip =
+        std::ranges::find(children(), name, [](const QObject* child) { return child->property("name").toString(); });
     if (clip == children().end()) {
         qWarning("There is no animation clip \"%s\"", qUtf8Printable(name));
         return;

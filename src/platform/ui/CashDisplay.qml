@@ -9,7 +9,7 @@ Well {
     property alias icon: coin.name
     readonly property alias coin: coin
 
-    function Pulse() { pulse.restart() }
+    function pulse() { beat.restart() }
 
     implicitWidth: 400
     implicitHeight: 76
@@ -30,5 +30,5 @@ Well {
         fontSize: root.height * 0.56
         weight: Font.Black
     }
-    NumberAnimation { id: pulse; target: coin; property: "scale"; from: 1.25; to: 1; duration: Style.normal }
+    NumberAnimation { id: beat; target: coin; property: "scale"; from: 1.25; to: 1; duration: Style.normal }
 }

@@ -12,7 +12,7 @@ Button {
     signal selected(int index)
 
     // The list opens on the stage itself, so that nothing clips or covers it.
-    function StageItem() {
+    function stageItem() {
         let item = root
         while (item.parent.parent)
             item = item.parent
@@ -39,13 +39,13 @@ Button {
         tint: Style.gold
     }
     Loader {
-        parent: root.open ? root.StageItem() : root
+        parent: root.open ? root.stageItem() : root
         anchors.fill: parent
         active: root.open
         sourceComponent: Button {
             id: outside
 
-            readonly property rect field: root.mapToItem(root.StageItem(), 0, 0, root.width, root.height)
+            readonly property rect field: root.mapToItem(root.stageItem(), 0, 0, root.width, root.height)
 
             onClicked: root.open = false
 

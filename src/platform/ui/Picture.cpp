@@ -82,7 +82,8 @@ void Picture::Paint(QPainter& painter) const
     const QRectF area = PaintedArea();
     if (mirror)
         painter.setTransform(QTransform(-1, 0, 0, 1, width(), 0), true);
-    Pictures::Draw(painter, name, fillMode == Crop ? Pictures::Place(name, area, Qt::KeepAspectRatioByExpanding) : area);
+    Pictures::Draw(painter, name,
+                   fillMode == Crop ? Pictures::Place(name, area, Qt::KeepAspectRatioByExpanding) : area);
     if (radius > 0)
         RoundCorners(painter, area, radius);
     if (grey || tint() != Qt::white)

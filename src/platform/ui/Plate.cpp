@@ -53,8 +53,9 @@ QBrush Downwards(const QRectF& rect, const QGradientStops& stops)
 QBrush Metal(const QRectF& rect)
 {
     const Tone gold = Style::tone("gold");
-    return Downwards(rect, {{0, Style::cream}, {0.08, gold.light}, {0.4, gold.mid}, {0.62, gold.dark},
-                            {0.85, gold.mid}, {1, gold.dark}});
+    return Downwards(
+        rect,
+        {{0, Style::cream}, {0.08, gold.light}, {0.4, gold.mid}, {0.62, gold.dark}, {0.85, gold.mid}, {1, gold.dark}});
 }
 
 void Fill(QPainter& painter, const Shape& shape, const QGradientStops& stops)

@@ -11,13 +11,12 @@ Well {
     property bool wrap
     property bool interactable: true
     readonly property alias input: input
-    readonly property alias plainText: input.displayText
 
     signal edited(string text)
     signal accepted()
     signal editingFinished()
 
-    function Focus() { input.forceActiveFocus() }
+    function takeFocus() { input.forceActiveFocus() }
 
     implicitWidth: 600
     implicitHeight: Style.touchSize

@@ -1,0 +1,197 @@
+#include "server/competition/Rounds.h"
+
+#include "server/competition/Calendar.h"
+
+#include <limits>
+
+namespace server {
+namespace {
+
+// A start this soon after another, with no upload between them, is a retry whose first reply was lost.
+constexpr qint64 START_REPEAT_TIME = MINUTE;
+// The game keeps its own record unless ours has the higher version, and it also counts uploads that never arrive.
+// News that it must not miss therefore raises the version by more than it can have counted.
+constexpr qint64 VERSION_JUMP = 100'000;
+// In place of the previous round's coins; no upload equals it.
+constexpr qint64 NO_PREVIOUS_ROUND = -1;
+constexpr double MAX_SCORE = std::numeric_limits<qint32>::max();
+constexpr double MAX_COINS = 1e12;
+
+struct Round {
+    qint64 tournamentId;
+    qint64 startedAt;
+    qint64 endsAt;
+    qint64 score;
+    qint64 coins;
+    bool uploaded;
+    qint64 previousScore;
+    qint64 previousCoins;
+    qint64 dataVersion;
+
+    bool IsOpenIn(const Tournament& tournament) const { return tournamentId == tournament.id && !tournament.settled; }
+    bool IsRunning(const Tournament& tournament, qint64 now) const
+    {
+        return IsOpenIn(tournament) && now < endsAt && coins >= COINS_PER_HAND;
+    }
+};
+
+// The caller's latest round; all zeros before the first. Its version jumps once for each settlement or new tournament
+// that the player meets.
+Round LatestRound(Call& call, const Tournament& tournament)
+{
+    const qint64 phase = 2 * tournament.id + tournament.settled;
+    call.db.Run("INSERT INTO latest_rounds (player_id, phase) VALUES (?, ?) ON CONFLICT (player_id) "
+                "DO UPDATE SET phase = excluded.phase, data_version = latest_rounds.data_version + ? "
+                "WHERE latest_rounds.phase <> excluded.phase",
+                call.caller.playerId, phase, VERSION_JUMP);
+    const Row row = call.db.One("SELECT * FROM latest_rounds WHERE player_id = ?", call.caller.playerId);
+    return {row.Int("tournament_id"),  row.Int("started_at"),     row.Int("ends_at"),
+            row.Int("score"),          row.Int("coins"),          row.Flag("uploaded"),
+            row.Int("previous_score"), row.Int("previous_coins"), row.Int("data_version")};
+}
+
+struct Entry {
+    qint64 rounds = 0;
+    qint64 bestScore = 0;
+    qint64 finalRank = 0;
+    bool prizeClaimed = false;
+};
+
+Entry EntryOf(Call& call, qint64 tournamentId)
+{
+    const auto row = call.db.First("SELECT rounds, best_score, final_rank, claimed_by FROM entries "
+                                   "LEFT JOIN prizes USING (player_id, tournament_id) "
+                                   "WHERE tournament_id = ? AND player_id = ?",
+                                   tournamentId, call.caller.playerId);
+    if (!row)
+        return {};
+    return {row->Int("rounds"), row->Int("best_score"), row->Int("final_rank"), !row->Text("claimed_by").isEmpty()};
+}
+
+// Adds every unclaimed prize to the record, with the rank that won the latest of them.
+void AnnouncePrizes(Call& call, QJsonObject& record)
+{
+    const QString& playerId = call.caller.playerId;
+    qint64 coins = 0;
+    for (const Row& prize : call.db.All("SELECT coins, final_rank, best_score FROM prizes "
+                                        "JOIN entries USING (player_id, tournament_id) "
+                                        "WHERE player_id = ? AND claimed_by = '' ORDER BY tournament_id",
+                                        playerId)) {
+        coins += prize.Int("coins");
+        record["finalRank"] = prize.Int("final_rank");
+        record["finalScore"] = prize.Int("best_score");
+    }
+    record["prize"] = coins;
+    if (coins > 0)
+        call.db.Run("UPDATE prizes SET announced = 1 WHERE player_id = ? AND announced = 0", playerId);
+}
+
+QJsonValue PlayerRecord(Call& call, const Tournament& tournament)
+{
+    const Round round = LatestRound(call, tournament);
+    const Entry entry = EntryOf(call, round.tournamentId);
+    // The count of rounds sets the next fee, so an earlier tournament's must not show. Its id does, until the first
+    // start: that is how the game knows that the player has no rank yet.
+    const bool current = round.tournamentId == tournament.id;
+    QJsonObject record{
+        {"sessionActive", round.IsRunning(tournament, call.now)},
+        {"score", current ? round.score : 0},
+        {"coins", current ? round.coins : 0},
+        {"endDate", round.endsAt},
+        {"finishedSessions", current && !entry.prizeClaimed ? entry.rounds : 0},
+        {"tournamentID", round.tournamentId},
+        {"bestScore", current ? entry.bestScore : 0},
+        {"finalRank", entry.finalRank},
+        {"finalScore", entry.finalRank > 0 ? entry.bestScore : 0},
+        {"dataVersion", round.dataVersion},
+    };
+    AnnouncePrizes(call, record);
+    return record;
+}
+
+QJsonValue GetPlayerTournamentData(Call& call)
+{
+    return PlayerRecord(call, HeldTournament(call.db));
+}
+
+QJsonValue StartPlayerSession(Call& call)
+{
+    const Tournament tournament = HeldTournament(call.db);
+    const Round last = LatestRound(call, tournament);
+    if (last.IsRunning(tournament, call.now) && !last.uploaded && call.now - last.startedAt < START_REPEAT_TIME)
+        return PlayerRecord(call, tournament);
+    if (!IsActive(call.db, tournament, call.now))
+        throw Refusal{TOURNAMENT_NOT_ACTIVE, "No tournament is running."};
+
+    call.db.Run("UPDATE latest_rounds SET tournament_id = ?, started_at = ?, ends_at = ?, previous_score = score, "
+                "previous_coins = ?, score = 0, coins = ?, uploaded = 0 WHERE player_id = ?",
+                tournament.id, call.now, call.now + tournament.roundLength, last.tournamentId > 0 ? last.coins : NO_PREVIOUS_ROUND, tournament.roundCoins,
+                call.caller.playerId);
+    call.db.Run("INSERT INTO entries VALUES (?, ?, 1, 0, ?, 0) "
+                "ON CONFLICT (tournament_id, player_id) DO UPDATE SET rounds = entries.rounds + 1",
+                tournament.id, call.caller.playerId, call.now);
+    return PlayerRecord(call, tournament);
+}
+
+// An upload that does not count still succeeds: the game sends its old record on many occasions.
+QJsonValue UpdatePlayerSession(Call& call)
+{
+    const auto score = qint64(call.params.Number("score", 0, MAX_SCORE));
+    const auto coins = qint64(call.params.Number("coins", 0, MAX_COINS));
+    const Tournament tournament = HeldTournament(call.db);
+    const Round round = LatestRound(call, tournament);
+
+    const bool fromPreviousRound = !round.uploaded && score == round.previousScore && coins == round.previousCoins;
+    // Only a win adds coins, and every win adds to the score.
+    const bool overtaken = score < round.score || (score == round.score && coins > round.coins);
+    if (!round.IsOpenIn(tournament) || fromPreviousRound || overtaken)
+        return Done();
+
+    const bool changed = score != round.score || coins != round.coins;
+    call.db.Run("UPDATE latest_rounds SET score = ?, coins = ?, uploaded = 1, data_version = ? WHERE player_id = ?",
+                score, coins, round.dataVersion + changed, call.caller.playerId);
+    call.db.Run("UPDATE entries SET best_score = ?, scored_at = ? "
+                "WHERE tournament_id = ? AND player_id = ? AND best_score < ?",
+                score, call.now, tournament.id, call.caller.playerId, score);
+    return Done();
+}
+
+// On success the game pays the prize of its own record. So a prize that no record has carried yet stays unclaimed,
+// and a claim of nothing succeeds only as a repeat of the player's latest claim.
+QJsonValue ClaimPrize(Call& call)
+{
+    const Caller& caller = call.caller;
+    const Tournament tournament = HeldTournament(call.db);
+    const int claimed = call.db.Run("UPDATE prizes SET claimed_by = ?, claimed_at = ? "
+                                    "WHERE player_id = ? AND announced = 1 AND claimed_by = ''",
+                                    caller.ticketHash, call.now, caller.playerId);
+    if (claimed == 0) {
+        const auto latest = call.db.First("SELECT claimed_by FROM prizes WHERE player_id = ? AND claimed_by <> '' "
+                                          "ORDER BY tournament_id DESC LIMIT 1",
+                                          caller.playerId);
+        if (!latest || latest->Text("claimed_by") != caller.ticketHash)
+            throw Refusal{NOTHING_TO_CLAIM, "There is no prize to claim."};
+    } else if (!LatestRound(call, tournament).IsRunning(tournament, call.now)) {
+        // Takes the prize off the player's other devices. During a round it would roll the credits back instead.
+        call.db.Run("UPDATE latest_rounds SET data_version = data_version + ? WHERE player_id = ?", VERSION_JUMP,
+                    caller.playerId);
+    }
+    return Done();
+}
+
+} // namespace
+
+Routes RoundRoutes()
+{
+    using enum Family;
+    using enum Access;
+    using enum Effect;
+    return {
+        {Function, "GetPlayerTournamentData", Player, Writes, GetPlayerTournamentData, "playerID", CatchUpCalendar},
+        {Function, "StartPlayerSession", Player, Writes, StartPlayerSession, "playerID", CatchUpCalendar},
+        {Function, "UpdatePlayerSession", Player, Writes, UpdatePlayerSession, "playerID", CatchUpCalendar},
+        {Function, "ClaimPrize", Player, Writes, ClaimPrize, "playerID", CatchUpCalendar},
+    };
+}
+
+} // namespace server

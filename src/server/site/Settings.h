@@ -1,0 +1,38 @@
+#pragma once
+
+#include "server/storage/Database.h"
+
+#include <array>
+
+namespace server {
+
+// An operator's choice. It lives in the database, so it reaches every running server at once.
+struct Setting {
+    const char* name;
+    const char* initial;
+    const char* pattern; // What a value must match.
+    const char* help;
+};
+
+constexpr Setting SETTING_EU{"eu", "no", "yes|no", "yes or no: whether players count as within the EU"};
+constexpr Setting SETTING_COUNTRY{"country", "", "([A-Z]{2})?", "two capitals; empty takes each device's region"};
+constexpr Setting SETTING_TIME_ZONE{"time-zone", "", "[\\w/+-]*", "of the geolocation reply; empty takes this machine's"};
+constexpr Setting SETTING_TOURNAMENTS{"tournaments", "on", "on|off", "on or off"};
+constexpr Setting SETTING_TRACKING_KEY{"tracking-key", "", "\\w*", "signs user tracking; while empty none is kept"};
+// The game pays fixed amounts for the two dearest packs, which only these bonuses describe truly.
+constexpr Setting SETTING_OFFERS{
+    "offers",
+    "liveops_4_99;100;6 liveops_19_99;150;7 liveops_9_99;200;8 liveops_29_99;250;9 liveops_49_99;300;12 "
+    "liveops_99_99;650;13",
+    "(liveops_(49_99;300|99_99;650|(?!49_99|99_99)\\d{1,3}_\\d\\d;\\d{1,4});(?!43)([1-5]?\\d|6[0-4])(;[1-9]\\d{0,3})?"
+    "( |$))+",
+    "the special packs in order, each PRODUCT;BONUS;ID[;HOURS]"};
+
+constexpr std::array SETTINGS{SETTING_EU,          SETTING_COUNTRY,      SETTING_TIME_ZONE,
+                              SETTING_TOURNAMENTS, SETTING_TRACKING_KEY, SETTING_OFFERS};
+
+QString ValueOf(Database& db, const Setting& setting);
+// Refuses an unknown name, and a value that does not fit.
+void ChangeSetting(Database& db, const QString& name, const QString& value);
+
+} // namespace server

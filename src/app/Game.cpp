@@ -44,7 +44,7 @@ void Game::PrepareProcess()
     QCoreApplication::setApplicationVersion(FELMARSH_VERSION);
 }
 
-Game::Game(const GameOptions& options)
+Game::Game(const GameOptions& options) : connection(options)
 {
     Device::kind = options.device;
     Device::testers = options.testers;

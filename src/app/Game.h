@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Connection.h"
 #include "app/GameOptions.h"
 
 #include <memory>
@@ -18,5 +19,6 @@ public:
     Q_DISABLE_COPY(Game)
 
 private:
+    Connection connection;
     std::unique_ptr<Stage> stage;
 };

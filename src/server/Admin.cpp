@@ -104,7 +104,8 @@ void Player(const Invocation& in)
         // A player writes these texts, and control characters could steer the operator's terminal.
         static const QRegularExpression control("\\p{Cc}");
         for (const Row& row : rows)
-            in.out << heading << '\t' << (row.Text("name") + " = " + row.Text("value")).replace(control, " ") << '\n';
+            in.out << heading << '\t' << QString(row.Text("name") + " = " + row.Text("value")).replace(control, " ")
+                   << '\n';
     };
     list("identity", in.db.All("SELECT kind AS name, label AS value FROM identities WHERE player_id = ?", id));
     list("statistic", in.db.All("SELECT name, value FROM player_statistics WHERE player_id = ? ORDER BY name", id));

@@ -11,7 +11,8 @@ Server::Server(const ServiceOptions& service, const ListenOptions& listen)
         ServiceOptions options = service;
         if (options.publicUrl.isEmpty())
             options.publicUrl = url;
-        return [worker = std::make_shared<Service>(options)](const Request& request) { return worker->Handle(request); };
+        return
+            [worker = std::make_shared<Service>(options)](const Request& request) { return worker->Handle(request); };
     });
 }
 

@@ -10,6 +10,7 @@
 #include "server/competition/Leaderboard.h"
 #include "server/competition/Rounds.h"
 #include "server/competition/Winners.h"
+#include "server/site/Pages.h"
 #include "server/site/Title.h"
 #include "server/storage/Schema.h"
 
@@ -68,9 +69,9 @@ Params QueryParams(const QString& target)
 Response Success(const Route& route, const QJsonValue& result, qint64 milliseconds)
 {
     if (route.family == Family::Function) {
-        return {200, AsciiJson({{"functionName", route.name},
-                                {"result", result},
-                                {"executionTimeMilliseconds", milliseconds}})};
+        return {
+            200,
+            AsciiJson({{"functionName", route.name}, {"result", result}, {"executionTimeMilliseconds", milliseconds}})};
     }
     if (route.family == Family::Serverless)
         return {200, AsciiJson({{"statusCode", 200}, {"body", result}, {"error", ""}})};
@@ -166,7 +167,7 @@ const QMap<QString, Route>& AllRoutes()
         const Routes own{{Family::Endpoint, "ListFunctions", Access::Public, Effect::Reads, ListFunctions}};
         QMap<QString, Route> all;
         for (const Routes& routes : {own, LoginRoutes(), UserDataRoutes(), ProfileRoutes(), SegmentRoutes(),
-                                     ContactEmailRoutes(), TitleRoutes(), CalendarRoutes(), RoundRoutes(),
+                                     ContactEmailRoutes(), TitleRoutes(), PageRoutes(), CalendarRoutes(), RoundRoutes(),
                                      LeaderboardRoutes(), JackpotRoutes(), WinnersRoutes()}) {
             for (const Route& route : routes)
                 all.insert(PathOf(route), route);

@@ -18,9 +18,8 @@ QString DeviceSecret()
     if (Secrets::Get(DEVICE_SECRET_KEY).isEmpty()) {
         std::array<quint32, 8> random;
         QRandomGenerator::system()->generate(random.begin(), random.end());
-        Secrets::Set(DEVICE_SECRET_KEY, QByteArrayView(reinterpret_cast<const char*>(random.data()), sizeof random)
-                                            .toByteArray()
-                                            .toHex());
+        Secrets::Set(DEVICE_SECRET_KEY,
+                     QByteArrayView(reinterpret_cast<const char*>(random.data()), sizeof random).toByteArray().toHex());
     }
     return Secrets::Get(DEVICE_SECRET_KEY);
 }

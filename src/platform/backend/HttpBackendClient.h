@@ -13,12 +13,12 @@ public:
     void SetTitleId(const QString& titleId) override;
     bool IsClientLoggedIn() const override;
     void ForgetAllCredentials() override;
-    void LoginWithAndroidDeviceID(const QString& deviceId, const QString& deviceModel,
-                                          Callback<LoginResult> onResult, OnError onError) override;
+    void LoginWithAndroidDeviceID(const QString& deviceId, const QString& deviceModel, Callback<LoginResult> onResult,
+                                  OnError onError) override;
     void LoginWithFacebook(const QString& accessToken, Callback<LoginResult> onResult, OnError onError) override;
     void LoginWithApple(const QString& identityToken, Callback<LoginResult> onResult, OnError onError) override;
     void LinkAndroidDeviceID(const QString& deviceId, const QString& deviceModel, Callback<> onDone,
-                                     OnError onError) override;
+                             OnError onError) override;
     void LinkFacebookAccount(const QString& accessToken, Callback<> onDone, OnError onError) override;
     void LinkApple(const QString& identityToken, Callback<> onDone, OnError onError) override;
     void Unlink(IdentityKind kind, Callback<> onDone, OnError onError) override;
@@ -32,21 +32,20 @@ public:
     void UpdateAvatarUrl(const QString& avatarId, Callback<> onDone, OnError onError) override;
     void AddOrUpdateContactEmail(const QString& address, Callback<> onDone, OnError onError) override;
     void RemoveContactEmail(Callback<> onDone, OnError onError) override;
-    void UpdatePlayerStatistics(const QList<StatisticUpdate>& statistics, Callback<> onDone,
-                                        OnError onError) override;
+    void UpdatePlayerStatistics(const QList<StatisticUpdate>& statistics, Callback<> onDone, OnError onError) override;
     void GetLeaderboard(const LeaderboardQuery& query, int startPosition, Callback<LeaderboardRows> onResult,
-                                OnError onError) override;
+                        OnError onError) override;
     void GetLeaderboardAroundPlayer(const LeaderboardQuery& query, Callback<LeaderboardRows> onResult,
-                                            OnError onError) override;
+                                    OnError onError) override;
     void GetFriendLeaderboard(const LeaderboardQuery& query, Callback<LeaderboardRows> onResult,
-                                      OnError onError) override;
+                              OnError onError) override;
     void GetFriendsList(Callback<QList<FriendInfo>> onResult, OnError onError) override;
     void GetTime(Callback<QDateTime> onResult, OnError onError) override;
     void RegisterForPush(const QString& deviceToken, Callback<> onDone, OnError onError) override;
-    void ExecuteFunction(const QString& functionName, const QJsonObject& parameters,
-                                 Callback<FunctionResult> onResult, OnError onError) override;
+    void ExecuteFunction(const QString& functionName, const QJsonObject& parameters, Callback<FunctionResult> onResult,
+                         OnError onError) override;
     void ReportSandboxPurchase(const QString& transactionId, const QString& productId, qint64 priceCents,
-                                       Callback<> onDone, OnError onError) override;
+                               Callback<> onDone, OnError onError) override;
 
 private:
     struct Request {

@@ -100,8 +100,9 @@ void VerifyContactEmail(Database& db, const QString& playerId)
     RequireAddress(db.Run("UPDATE contact_emails SET verified = 1, subscribed = 1 WHERE player_id = ?", playerId));
     if (UserValue(db, playerId, BONUS_GUARD_KEY) == "1")
         return;
-    ChangeUserData(db, playerId, Scope::Writable,
-                   {{BONUS_GUARD_KEY, "1"}, {"GrabEvent_EmailCoins", QString::number(TitleCoins(db, EMAIL_COINS_KEY))}});
+    ChangeUserData(
+        db, playerId, Scope::Writable,
+        {{BONUS_GUARD_KEY, "1"}, {"GrabEvent_EmailCoins", QString::number(TitleCoins(db, EMAIL_COINS_KEY))}});
 }
 
 void Unsubscribe(Database& db, const QString& playerId)

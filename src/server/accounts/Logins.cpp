@@ -183,7 +183,8 @@ QJsonValue Unlink(Call& call)
     RequireGoodStanding(call.caller.banned, false);
 
     const QString& playerId = call.caller.playerId;
-    const auto linked = call.db.First("SELECT subject FROM identities WHERE player_id = ? AND kind = ?", playerId, kind);
+    const auto linked =
+        call.db.First("SELECT subject FROM identities WHERE player_id = ? AND kind = ?", playerId, kind);
     if (!linked)
         throw Refusal{ACCOUNT_NOT_LINKED, "No such identity is linked."};
     call.db.Run("DELETE FROM identities WHERE kind = ? AND subject = ? AND player_id = ?", kind,
@@ -253,9 +254,9 @@ Caller Authenticate(Database& db, const QString& ticket, qint64 now)
                                 hash, now);
     if (!login)
         throw Refusal{NOT_AUTHENTICATED, "The login is missing or has expired."};
-    return {login->Text("player_id"), hash,
+    return {login->Text("player_id"),    hash,
             login->Text("install_hash"), login->Int("utc_offset"),
-            login->Flag("banned"), login->Flag("deleted")};
+            login->Flag("banned"),       login->Flag("deleted")};
 }
 
 void RequireGoodStanding(bool banned, bool deleted)

@@ -59,7 +59,8 @@ QJsonValue UpdatePlayerStatistics(Call& call)
             throw Refusal{INVALID_PARAMS, "The game does not write that statistic."};
         call.db.Run("INSERT INTO player_statistics VALUES (?, ?, ?) ON CONFLICT (player_id, name) "
                     "DO UPDATE SET value = excluded.value + player_statistics.value * ?",
-                    call.caller.playerId, name, statistics.Integer(name, 0, std::numeric_limits<qint32>::max()), summed);
+                    call.caller.playerId, name, statistics.Integer(name, 0, std::numeric_limits<qint32>::max()),
+                    summed);
     }
     return Done();
 }
@@ -101,7 +102,8 @@ Routes SegmentRoutes()
 
 qint64 CentsSpent(Database& db, const QString& playerId)
 {
-    return db.One("SELECT CAST(SUM(cents) AS BIGINT) AS cents FROM purchases WHERE player_id = ?", playerId).Int("cents");
+    return db.One("SELECT CAST(SUM(cents) AS BIGINT) AS cents FROM purchases WHERE player_id = ?", playerId)
+        .Int("cents");
 }
 
 void PinSegment(Database& db, const QString& playerId, const QString& kind, const QString& name)

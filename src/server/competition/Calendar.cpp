@@ -63,9 +63,10 @@ void Settle(Database& db, const Tournament& tournament)
                bracket.coins, tournament.id, bracket.firstRank, bracket.lastRank);
     }
 
-    const auto best = db.First("SELECT id, best_score, display_name, avatar FROM entries JOIN players ON id = player_id "
-                               "WHERE tournament_id = ? AND final_rank = 1 AND best_score > 0",
-                               tournament.id);
+    const auto best =
+        db.First("SELECT id, best_score, display_name, avatar FROM entries JOIN players ON id = player_id "
+                 "WHERE tournament_id = ? AND final_rank = 1 AND best_score > 0",
+                 tournament.id);
     if (best) {
         AddWinner(db, WinnersList::Tournament,
                   {best->Text("id"), best->Int("best_score"), tournament.endsAt, best->Text("display_name"),

@@ -146,7 +146,8 @@ QJsonValue AddPlayerToLeaderboard(Call& call)
 
 QJsonValue JackpotWinnerCheck(Call& call)
 {
-    const Row wins = call.db.One("SELECT COUNT(*) AS total FROM jackpot_wins WHERE player_id = ?", call.caller.playerId);
+    const Row wins =
+        call.db.One("SELECT COUNT(*) AS total FROM jackpot_wins WHERE player_id = ?", call.caller.playerId);
     return QJsonObject{{"jackpotsWon", wins.Int("total")}};
 }
 

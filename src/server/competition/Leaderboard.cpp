@@ -92,7 +92,8 @@ QJsonValue GetLeaderboardAroundPlayer(Call& call)
 
     const qint64 position = PositionOf(call.db, board.tournamentId, me);
     if (board.maxRows > 1)
-        return Reply(Page(call.db, board.tournamentId, std::max<qint64>(0, position - board.maxRows / 2), board.maxRows));
+        return Reply(
+            Page(call.db, board.tournamentId, std::max<qint64>(0, position - board.maxRows / 2), board.maxRows));
 
     // The usual question, "what is my rank?", needs no second walk down the board.
     QJsonArray page;

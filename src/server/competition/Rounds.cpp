@@ -125,8 +125,8 @@ QJsonValue StartPlayerSession(Call& call)
 
     call.db.Run("UPDATE latest_rounds SET tournament_id = ?, started_at = ?, ends_at = ?, previous_score = score, "
                 "previous_coins = ?, score = 0, coins = ?, uploaded = 0 WHERE player_id = ?",
-                tournament.id, call.now, call.now + tournament.roundLength, last.tournamentId > 0 ? last.coins : NO_PREVIOUS_ROUND, tournament.roundCoins,
-                call.caller.playerId);
+                tournament.id, call.now, call.now + tournament.roundLength,
+                last.tournamentId > 0 ? last.coins : NO_PREVIOUS_ROUND, tournament.roundCoins, call.caller.playerId);
     call.db.Run("INSERT INTO entries VALUES (?, ?, 1, 0, ?, 0) "
                 "ON CONFLICT (tournament_id, player_id) DO UPDATE SET rounds = entries.rounds + 1",
                 tournament.id, call.caller.playerId, call.now);

@@ -69,7 +69,8 @@ Routes WinnersRoutes()
     using enum Effect;
     return {
         {Serverless, "GetLatestJackpotWinners", Public, Reads, GetLatestJackpotWinners},
-        {Serverless, "GetAllTimeTournamentWinners", Public, Reads, GetAllTimeTournamentWinners, nullptr, CatchUpCalendar},
+        {Serverless, "GetAllTimeTournamentWinners", Public, Reads, GetAllTimeTournamentWinners, nullptr,
+         CatchUpCalendar},
         {Serverless, "ChangeWinnerName", Player, Writes, ChangeWinnerName, "playfabid"},
         {Serverless, "ChangeAvatar", Player, Writes, ChangeAvatar, "playfabid"},
     };

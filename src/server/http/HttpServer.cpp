@@ -73,7 +73,8 @@ Response RefuseMalformed(beast::error_code error)
 
 bool IsProtocolError(beast::error_code error)
 {
-    return error != http::error::end_of_stream && error.category() == make_error_code(http::error::need_more).category();
+    return error != http::error::end_of_stream &&
+           error.category() == make_error_code(http::error::need_more).category();
 }
 
 // Closing a socket with unread input resets it, which can destroy the last reply on its way.

@@ -16,9 +16,10 @@ struct Setting {
 
 constexpr Setting SETTING_EU{"eu", "no", "yes|no", "yes or no: whether players count as within the EU"};
 constexpr Setting SETTING_COUNTRY{"country", "", "([A-Z]{2})?", "two capitals; empty takes each device's region"};
-constexpr Setting SETTING_TIME_ZONE{"time-zone", "", "[\\w/+-]*", "of the geolocation reply; empty takes this machine's"};
+constexpr Setting SETTING_TIME_ZONE{"time-zone", "", "[\\w/+-]*",
+                                    "of the geolocation reply; empty takes this machine's"};
 constexpr Setting SETTING_TOURNAMENTS{"tournaments", "on", "on|off", "on or off"};
-constexpr Setting SETTING_TRACKING_KEY{"tracking-key", "", "\\w*", "signs user tracking; while empty none is kept"};
+constexpr Setting SETTING_TRACKING_KEY{"tracking-key", "", "\\S*", "signs user tracking; while empty none is kept"};
 // The game pays fixed amounts for the two dearest packs, which only these bonuses describe truly.
 constexpr Setting SETTING_OFFERS{
     "offers",
@@ -28,8 +29,8 @@ constexpr Setting SETTING_OFFERS{
     "( |$))+",
     "the special packs in order, each PRODUCT;BONUS;ID[;HOURS]"};
 
-constexpr std::array SETTINGS{SETTING_EU,          SETTING_COUNTRY,      SETTING_TIME_ZONE,
-                              SETTING_TOURNAMENTS, SETTING_TRACKING_KEY, SETTING_OFFERS};
+inline constexpr std::array SETTINGS{SETTING_EU,          SETTING_COUNTRY,      SETTING_TIME_ZONE,
+                                     SETTING_TOURNAMENTS, SETTING_TRACKING_KEY, SETTING_OFFERS};
 
 QString ValueOf(Database& db, const Setting& setting);
 // Refuses an unknown name, and a value that does not fit.

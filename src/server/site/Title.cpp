@@ -41,7 +41,8 @@ QJsonValue GetNextLiveOpsOffer(Call& call)
     using Limits = std::numeric_limits<qint32>;
     const qint64 oldId = call.params.Integer("oldOfferID", Limits::min(), Limits::max());
     const QStringList offers = ValueOf(call.db, SETTING_OFFERS).split(' ', Qt::SkipEmptyParts);
-    const auto old = std::ranges::find(offers, oldId, [](const QString& pack) { return pack.section(';', 2, 2).toInt(); });
+    const auto old =
+        std::ranges::find(offers, oldId, [](const QString& pack) { return pack.section(';', 2, 2).toInt(); });
     return old == offers.end() || old + 1 == offers.end() ? offers.first() : *(old + 1);
 }
 

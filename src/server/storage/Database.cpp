@@ -13,13 +13,19 @@
 namespace server {
 namespace {
 
+constexpr auto SQLITE_CORRUPT = "11";
+constexpr auto SQLITE_NOT_A_DATABASE = "26";
+
 // SQLite makes a second writer sleep and try again. Queueing this process's writers here is far quicker.
 std::mutex sqliteWriter;
 
 [[noreturn]] void Fail(const QSqlError& error)
 {
     // Only the first line: the rest can quote the statement with a player's data in it.
-    throw StorageError(error.text().section('\n', 0, 0).toStdString());
+    const std::string reason = error.text().section('\n', 0, 0).toStdString();
+    if (error.nativeErrorCode() == SQLITE_CORRUPT || error.nativeErrorCode() == SQLITE_NOT_A_DATABASE)
+        throw DamagedDatabase(reason);
+    throw StorageError(reason);
 }
 
 } // namespace

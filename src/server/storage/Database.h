@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/storage/StorageError.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -7,15 +9,10 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
 namespace server {
-
-struct StorageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // A statement that both SQLite and PostgreSQL understand. Only a constant makes one, so input cannot become SQL.
 struct Sql {

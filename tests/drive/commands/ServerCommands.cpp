@@ -1,0 +1,76 @@
+#include "drive/Command.h"
+#include "drive/Rig.h"
+#include "foundation/PlayerPrefKeys.h"
+#include "platform/storage/Prefs.h"
+#include "server/Admin.h"
+#include "server/Service.h"
+#include "server/api/Secrets.h"
+
+namespace {
+
+server::Clock WorldClock(const Rig& rig)
+{
+    return [now = std::llround(rig.WorldTime())] { return now; };
+}
+
+// Runs an admin command and returns what it printed.
+QString Administer(const Rig& rig, QStringList words)
+{
+    std::ranges::replace(words, QString("me"), Prefs::GetString(PlayerPrefKeys::PlayFabID));
+    QString answer;
+    QTextStream out(&answer);
+    if (!server::RunAdmin(rig.ServerDatabase(), words, WorldClock(rig), out))
+        throw JourneyFailure(answer);
+    return answer;
+}
+
+// Another player, who makes the calls that a game would. One name is always the same account, and is also that
+// account's social user id, by which a sign-in can list it as a friend.
+class Rival {
+public:
+    Rival(const Rig& rig, const QString& name) : service({rig.ServerDatabase(), WorldClock(rig), true})
+    {
+        // The game may not have made the database yet.
+        Administer(rig, {"tournament"});
+        const QJsonObject claims{{"id", name}, {"name", name}, {"friends", QJsonArray()}};
+        ticket = Post("/client/LoginWithFacebook", {{"token", QString(QJsonDocument(claims).toJson())},
+                                                    {"deviceSecret", server::NewSecret()},
+                                                    {"region", "US"},
+                                                    {"utcOffset", 0}})["ticket"]
+                     .toString();
+        Post("/client/UpdateUserTitleDisplayName", {{"displayName", name}});
+    }
+
+    QJsonObject Post(const QString& path, const QJsonObject& body = {})
+    {
+        const server::Response response = service.Handle({"POST", path, QJsonDocument(body).toJson(), ticket});
+        if (response.status != 200)
+            throw JourneyFailure(path + ": " + response.body);
+        return QJsonDocument::fromJson(response.body).object();
+    }
+
+private:
+    server::Service service;
+    QString ticket;
+};
+
+const Command ADMIN("admin", [](Rig& rig, const Line& line) {
+    for (const QString& printed : Administer(rig, line.Texts()).split('\n', Qt::SkipEmptyParts))
+        rig.Note("admin", printed);
+});
+
+const Command RIVAL("rival", [](Rig& rig, const Line& line) {
+    Rival rival(rig, line.Text(0));
+    rival.Post("/function/StartPlayerSession");
+    rival.Post("/function/UpdatePlayerSession", {{"score", line.Number(1)}, {"coins", 0}});
+});
+
+const Command RIVAL_JACKPOT("rival-jackpot", [](Rig& rig, const Line& line) {
+    Rival(rig, line.Text(0))
+        .Post("/PlayfabStage/RetrieveAndDestroyWin", {{"playername", line.Text(0)},
+                                                      {"gamemode", line.Text(1)},
+                                                      {"avatar", ""},
+                                                      {"timestamp", QString::number(std::llround(rig.WorldTime()))}});
+});
+
+} // namespace

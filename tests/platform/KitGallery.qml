@@ -39,7 +39,7 @@ Item {
             CashDisplay { text: "$12,408.15" }
             Heading { text: "BIG WIN"; fontSize: Style.fontHuge; height: 84 }
             CoinAmount { amount: "12,500"; fontSize: Style.fontLarge; height: 76 }
-            ProgressBar { y: 14; width: 380; value: 0.6; text: "3 / 5" }
+            ProgressBar { y: 14; width: 320; value: 0.6; text: "3 / 5" }
             RadialFill { width: 84; height: 84; value: 0.7; thickness: 14; trackColor: Style.shade }
             RadialFill { width: 84; height: 84; value: 0.7; picture: "ui/coin" }
             Spinner { width: 84 }

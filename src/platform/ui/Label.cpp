@@ -46,6 +46,25 @@ QPainterPath Letters(const TextLayout::Run& run, const QFont& font, QPointF orig
     return QTransform(size / EM, 0, 0, size / EM, origin.x(), origin.y()).map(path);
 }
 
+// Stroking letters is the dearest step of all, so the shadow is a lowered copy of the one stroke.
+void DrawOutline(QPainter& painter, const QPainterPath& letters, const QColor& color, qreal width, qreal drop)
+{
+    QImage layer(painter.device()->width(), painter.device()->height(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    const QTransform toPixels = painter.transform();
+    {
+        QPainter layerPainter(&layer);
+        layerPainter.setRenderHint(QPainter::Antialiasing);
+        layerPainter.setTransform(toPixels);
+        layerPainter.strokePath(letters, QPen(color, 2 * width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    painter.resetTransform();
+    if (drop > 0)
+        painter.drawImage(0, qRound(drop * toPixels.m22()), layer);
+    painter.drawImage(0, 0, layer);
+    painter.setTransform(toPixels);
+}
+
 void DrawEmoji(QPainter& painter, const QString& emoji, const QFont& font, QPointF origin, qreal size)
 {
     // Drawn large and shrunk smoothly: the font has one bitmap size.
@@ -187,18 +206,15 @@ void Label::Paint(QPainter& painter) const
         }
     }
 
-    // Every outline goes down before any letter, so that none covers its neighbour.
-    const QPen outline(outlineColor(), 2 * OUTLINE * fittedSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const bool outlined = outlineColor->alpha() > 0;
-    for (const Ink& ink : inks) {
-        const QPainterPath dropped = shadow ? ink.shape.translated(0, SHADOW_DROP * fittedSize) : QPainterPath();
-        if (outlined) {
-            painter.strokePath(dropped, outline);
-            painter.strokePath(ink.shape, outline);
-        } else {
-            painter.fillPath(dropped, Style::shade);
-        }
-    }
+    QPainterPath silhouette;
+    silhouette.setFillRule(Qt::WindingFill);
+    for (const Ink& ink : inks)
+        silhouette.addPath(ink.shape);
+    const qreal drop = shadow ? SHADOW_DROP * fittedSize : 0;
+    if (outlineColor->alpha() > 0)
+        DrawOutline(painter, silhouette, outlineColor, OUTLINE * fittedSize, drop);
+    else if (shadow)
+        painter.fillPath(silhouette.translated(0, drop), Style::shade);
     for (const Ink& ink : inks)
         painter.fillPath(ink.shape, ink.brush);
 }

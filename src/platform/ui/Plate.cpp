@@ -139,17 +139,22 @@ void PaintSunken(QPainter& painter, Shape shape, const Tone& tone, bool gilded)
 // A faint lattice of diamonds, as on the back of a card.
 void Quilt(QPainter& painter, const Shape& shape, const QColor& color)
 {
-    constexpr qreal STEP = 64;
-    const QRectF& rect = shape.rect;
-    painter.save();
-    painter.setClipPath(shape.Path());
-    painter.setPen(QPen(color, 2));
-    const qreal reach = std::ceil((rect.width() / 2 + rect.height()) / STEP) * STEP;
-    for (qreal x = rect.center().x() - reach; x < rect.center().x() + reach; x += STEP) {
-        painter.drawLine(QLineF(x, rect.top(), x + rect.height() * 0.75, rect.bottom()));
-        painter.drawLine(QLineF(x, rect.top(), x - rect.height() * 0.75, rect.bottom()));
+    constexpr QSizeF DIAMOND(64, 86);
+    const qreal scale = painter.transform().m11();
+    QImage tile((DIAMOND * scale).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    {
+        QPainter tilePainter(&tile);
+        tilePainter.setRenderHint(QPainter::Antialiasing);
+        tilePainter.setPen(QPen(color, 2 * scale));
+        tilePainter.drawLine(0, 0, tile.width(), tile.height());
+        tilePainter.drawLine(tile.width(), 0, 0, tile.height());
     }
-    painter.restore();
+    // Laid pixel for pixel, which is the painter's quick way.
+    const QTransform toPixels = painter.transform();
+    painter.resetTransform();
+    painter.fillPath(toPixels.map(shape.Path()), tile);
+    painter.setTransform(toPixels);
 }
 
 void PaintFramed(QPainter& painter, const Shape& shape, const Tone& tone)

@@ -17,7 +17,7 @@ std::multimap<qint64, Action> posted;
 // Steps Qt's animations, and with them QML's timers and flicks, on game time.
 class AnimationClock : public QAnimationDriver {
 public:
-    explicit AnimationClock(QObject* parent) : QAnimationDriver(parent)
+    AnimationClock()
     {
         install();
         endless.start();
@@ -38,7 +38,12 @@ private:
 
 void AdvanceAnimations()
 {
-    static auto* clock = new AnimationClock(QCoreApplication::instance());
+    static std::optional<AnimationClock> clock;
+    if (!clock) {
+        clock.emplace();
+        // It must go while the application can still stop its timers.
+        qAddPostRoutine([] { clock.reset(); });
+    }
     clock->advance();
     // An animation joins the running ones through a queued call, which must not wait for the next frame.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);

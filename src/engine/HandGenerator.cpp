@@ -1,6 +1,7 @@
 #include "engine/HandGenerator.h"
 
 #include "foundation/PlayerPrefKeys.h"
+#include "foundation/text/NumberExtensions.h"
 #include "platform/device/Random.h"
 #include "platform/storage/Prefs.h"
 
@@ -91,10 +92,10 @@ Hand HandGenerator::GenerateBigHand(GameModeType gameModeType)
 
 bool HandGenerator::HasSeenBigHand()
 {
-    return Prefs::GetInt(PlayerPrefKeys::BIGHAND_DEALED) == 1;
+    return IntExtension::Bool(Prefs::GetInt(PlayerPrefKeys::BIGHAND_DEALED));
 }
 
 void HandGenerator::SetHasSeenBigHand(bool seen)
 {
-    Prefs::SetInt(PlayerPrefKeys::BIGHAND_DEALED, seen ? 1 : 0);
+    Prefs::SetInt(PlayerPrefKeys::BIGHAND_DEALED, BoolExtension::Int(seen));
 }

@@ -1,0 +1,55 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Foundation
+
+// A spinning coin with a comet's tail. The tail points down, away from the heading.
+CoinExplosionCoin {
+    id: root
+
+    readonly property int frameCount: 8
+    property real spin
+
+    width: 96
+    height: 96
+
+    NumberAnimation on spin {
+        running: root.visible
+        loops: Animation.Infinite
+        from: 0
+        to: root.frameCount
+        duration: Style.slow
+    }
+
+    Glow {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -20
+        width: 120
+        height: 330
+        tint: Style.orange
+        opacity: 0.6
+    }
+    Glow {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        width: 64
+        height: 230
+    }
+    Repeater {
+        model: 3
+
+        Picture {
+            required property int index
+
+            x: (root.width - width) / 2 + 20 * Math.sin(root.spin * Math.PI / 4 + 2 * index)
+            y: root.height + 44 * index
+            width: 44
+            height: 44
+            scale: 1 - 0.22 * index
+            name: "ui/sparkleGold"
+        }
+    }
+    Picture {
+        anchors.fill: parent
+        name: "ui/coinSpin" + Math.floor(root.spin) % root.frameCount
+    }
+}

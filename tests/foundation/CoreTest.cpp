@@ -33,7 +33,8 @@ TEST(LocalLog, StoresOnlyTheLevelsThatSupportSwitchedOn)
     EXPECT_EQ(LogManager::GetLogs(), "");
 
     const std::pair<LogManager::Gate, int> cases[] = {
-        {{false, false, 0}, 0}, {{true, false, 2}, 0}, {{true, true, 1}, 1}, {{true, true, 2}, 2}, {{false, false, 1}, 1},
+        {{false, false, 0}, 0}, {{true, false, 2}, 0},  {{true, true, 1}, 1},
+        {{true, true, 2}, 2},   {{false, false, 1}, 1},
     };
     for (const auto& [gate, stored] : cases) {
         OpenLog(gate);
@@ -49,7 +50,7 @@ TEST(LocalLog, StoresOnlyTheLevelsThatSupportSwitchedOn)
 TEST(LocalLog, DropsThreeLinesForEachEntryOnceItIsFull)
 {
     OpenLog({true, true, 1});
-    for (const auto [before, after] : {std::pair{9, 10}, {10, 11}, {11, 9}, {30, 28}}) {
+    for (const auto& [before, after] : {std::pair{9, 10}, {10, 11}, {11, 9}, {30, 28}}) {
         Prefs::SetString("locallogs", QString("old\n").repeated(before));
         LogManager::Log("new", 1);
         EXPECT_EQ(LogManager::GetLogs().count('\n'), after);

@@ -16,14 +16,17 @@ namespace {
 
 QQuickItem* LoadEffects(const QString& children)
 {
-    return LoadQml("import QtQuick.Particles\nimport Felmarsh.Foundation\nItem { id: scene; anchors.fill: parent\n" + children + "}");
+    return LoadQml("import QtQuick.Particles\nimport Felmarsh.Foundation\nItem { id: scene; anchors.fill: parent\n" +
+                   children + "}");
 }
 
 TEST(CoinEffects, ChoosePileAndCoinCountByTheReward)
 {
-    for (const auto [coins, tier] : {std::pair{0.0, 0}, {11'250, 0}, {11'251, 1}, {31'250, 1}, {3'750'000, 6}, {3'750'001, 7}})
+    for (const auto& [coins, tier] :
+         {std::pair{0.0, 0}, {11'250, 0}, {11'251, 1}, {31'250, 1}, {3'750'000, 6}, {3'750'001, 7}})
         EXPECT_EQ(CoinIconIdSelector::GetId(coins), tier) << coins;
-    for (const auto [coins, count] : {std::pair{500.0, 20}, {1000, 20}, {1001, 15}, {3000, 25}, {10'000, 22}, {1e18, 50}})
+    for (const auto& [coins, count] :
+         {std::pair{500.0, 20}, {1000, 20}, {1001, 15}, {3000, 25}, {10'000, 22}, {1e18, 50}})
         EXPECT_EQ(CoinBurst::CoinCount(coins), count) << coins;
 }
 
@@ -35,7 +38,8 @@ struct HomingBurst : testing::Test {
         Audio::OnPlayed.AddListener(NO_OWNER, [this](const QString& id) { sounds << id; });
     }
 
-    QQuickItem* scene = LoadEffects("Item { id: cash; x: 300; y: 60 } CoinsExplosionTarget { x: 960; y: 540; target: cash }");
+    QQuickItem* scene =
+        LoadEffects("Item { id: cash; x: 300; y: 60 } CoinsExplosionTarget { x: 960; y: 540; target: cash }");
     CoinsExplosionTarget* burst = Find<CoinsExplosionTarget>();
     QList<double> shares;
     QList<qsizetype> glows;
@@ -140,7 +144,7 @@ TEST(GlowLine, HidesOnlyBehindAShownButtonAndRestsBetweenSweeps)
         glow: light; markerLeft_bottom: a; markerRight_bottom: b
         markerButton1_left: c; markerButton1_right: d; markerButton2_left: e; markerButton2_right: f })");
     const QQuickItem* glow = Find<GlowLineHandler>()->glow;
-    for (const auto [seconds, visible] : {std::pair{2.5, true}, {1.5, false}, {0.5, true}, {6, false}, {1, true}}) {
+    for (const auto& [seconds, visible] : {std::pair{2.5, true}, {1.5, false}, {0.5, true}, {6, false}, {1, true}}) {
         RunSeconds(seconds);
         EXPECT_EQ(glow->isVisible(), visible) << GameLoop::Time();
     }
@@ -152,22 +156,28 @@ TEST(Particles, ALayerShowsWhatItsCameraSeesAtHalfResolution)
     LoadEffects(R"(Rectangle { id: sparks; width: 100; height: 100; color: "red" }
         ParticleCamera { id: camera; particles: sparks }
         ParticleLayerView { x: 200; width: 100; height: 100; particleCamera: camera })");
+    Stage::Window()->show();
+    RunFrames(2);
     EXPECT_EQ(Find<ParticleCamera>()->textureSize(), QSize(960, 540));
     EXPECT_EQ(Stage::Window()->grabWindow().pixelColor(250, 50), Qt::red);
 }
 
 TEST(Particles, ArePulledToTheirTargetAsTheyAge)
 {
-    QQuickItem* scene = LoadEffects(R"(property real lastX
+    QQuickItem* scene = LoadEffects(R"(property real farthest
         Item { id: goal; x: 500 }
         ParticleSystem {
-            ItemParticle { delegate: Item {} }
-            Emitter { emitRate: 10; maximumEmitted: 1; lifeSpan: 2000 }
-            ParticleToTarget { target: goal; onAffected: (x, y) => scene.lastX = x }
+            ItemParticle { delegate: Item { onXChanged: scene.farthest = Math.max(scene.farthest, x) } }
+            Emitter { emitRate: 10; lifeSpan: 2000 }
+            ParticleToTarget { target: goal }
         })");
+    // Particles move only in a window that draws.
     Stage::Window()->show();
-    RunSeconds(1.5);
-    EXPECT_NEAR(scene->property("lastX").toDouble(), 500, 5);
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        Stage::Window()->grabWindow();
+    }
+    EXPECT_NEAR(scene->property("farthest").toDouble(), 500, 5);
 }
 
 } // namespace

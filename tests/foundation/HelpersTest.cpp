@@ -39,8 +39,9 @@ TEST(KXSerialize, KeepsEmptyFieldsAndReportsUnreadableOnes)
 TEST(ShortNumberConverter, CutsToOneDecimal)
 {
     const std::pair<double, const char*> cases[] = {
-        {2.5, "2"}, {3.5, "4"}, {-999, "-999"}, {1000, "1k"}, {12345, "12.3k"}, {999'999, "999.9k"}, {-1500, "-1.5k"},
-        {1'034'567, "1M"}, {1'999'999.5, "2M"}, {4.5e9, "4.5B"}, {1e12, "1T"}, {2e27, "2 Oc"}, {1e30, "1,000 Oc"},
+        {2.5, "2"},          {3.5, "4"},       {-999, "-999"},     {1000, "1k"},        {12345, "12.3k"},
+        {999'999, "999.9k"}, {-1500, "-1.5k"}, {1'034'567, "1M"},  {1'999'999.5, "2M"}, {4.5e9, "4.5B"},
+        {1e12, "1T"},        {2e27, "2 Oc"},   {1e30, "1,000 Oc"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(ShortNumberConverter::FloatToString(value), text);
@@ -89,7 +90,7 @@ TEST(ScrollRectExtension, BringsAnElementIntoPlace)
     EXPECT_EQ(CentreIn(middle, view), QPointF(150, 150));
     EXPECT_EQ(GetElementIndexClosestToHorizontalCenter(view), 1);
 
-    for (const auto [overshoot, contentX] : {std::pair{false, 0}, {true, -100}}) {
+    for (const auto& [overshoot, contentX] : {std::pair{false, 0}, {true, -100}}) {
         ScrollElementToCenterHorizontally(view, view->findChild<QQuickItem*>("first"), overshoot);
         EXPECT_DOUBLE_EQ(view->property("contentX").toDouble(), contentX);
     }

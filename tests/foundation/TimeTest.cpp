@@ -114,7 +114,8 @@ TEST_F(Clock, TakesUtcFromAGeolocationInAnotherZoneAndRefusesBadReplies)
     RunSeconds(6);
     EXPECT_EQ(KXTime::UtcNow().ToString(), serverUtc.ToString());
     EXPECT_EQ(Prefs::GetString("utcOffsetKey"), "05:30:00");
-    EXPECT_EQ(wire->urls.last(), "https://geo.test/check?access_key=" + Settings::Get("geolocation.accessKey") + "&output=json");
+    EXPECT_EQ(wire->urls.last(),
+              "https://geo.test/check?access_key=" + Settings::Get("geolocation.accessKey") + "&output=json");
 }
 
 TEST_F(Clock, ConvertsToTheLocationsTimeWithOneRequest)
@@ -122,7 +123,8 @@ TEST_F(Clock, ConvertsToTheLocationsTimeWithOneRequest)
     wire->response = {200, R"({"time_zone":{"current_time":"2025-07-04T11:05:09-05:00","gmt_offset":-18000}})"};
     static QStringList times;
     for (int i = 0; i < 2; ++i) {
-        IpStackUTCConverter::UtcToLocalAsync(serverUtc, [](const ServerTimeResponse& local) { times << local.dateTime.ToString("HH:mm"); });
+        IpStackUTCConverter::UtcToLocalAsync(
+            serverUtc, [](const ServerTimeResponse& local) { times << local.dateTime.ToString("HH:mm"); });
         RunFrames(3);
     }
     EXPECT_EQ(times.join(' '), "11:05 11:05");
@@ -132,9 +134,13 @@ TEST_F(Clock, ConvertsToTheLocationsTimeWithOneRequest)
 TEST_F(Clock, ReadsDatesMonthFirst)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"12/25/2023 10:00:00 PM", "12/25/2023 22:00:00"}, {"25/12/2023 10:00:00", "12/25/2023 10:00:00"},
-        {"03/04/2023", "03/04/2023 00:00:00"}, {"2023-12-25T10:00:00.25Z", "12/25/2023 05:00:00"},
-        {"2023-12-25 10:20.30", "12/25/2023 10:20:30"}, {"tomorrow", "01/01/0001 00:00:00"}, {"", "01/01/0001 00:00:00"},
+        {"12/25/2023 10:00:00 PM", "12/25/2023 22:00:00"},
+        {"25/12/2023 10:00:00", "12/25/2023 10:00:00"},
+        {"03/04/2023", "03/04/2023 00:00:00"},
+        {"2023-12-25T10:00:00.25Z", "12/25/2023 05:00:00"},
+        {"2023-12-25 10:20.30", "12/25/2023 10:20:30"},
+        {"tomorrow", "01/01/0001 00:00:00"},
+        {"", "01/01/0001 00:00:00"},
     };
     for (const auto& [text, date] : cases)
         EXPECT_EQ(KXTime::Serialize(DateParser::Parse(text)), date) << text;

@@ -33,7 +33,8 @@ TEST_F(Lerp, OfNoLengthTakesTwoFramesEvenWhileTimeStandsStill)
 
 TEST_F(Lerp, CallsWhileAConditionHolds)
 {
-    RoutineHelper::StartGlobalRoutine(LerpHelper::CallWhile([this] { return values.size() < 2; }, [this] { values << 5; }, done));
+    RoutineHelper::StartGlobalRoutine(
+        LerpHelper::CallWhile([this] { return values.size() < 2; }, [this] { values << 5; }, done));
     RunFrames(5);
     EXPECT_THAT(values, testing::ElementsAre(5, 5, -1));
 }

@@ -30,7 +30,7 @@ CoinGainAnim {
         width: 1300
         height: 1300
         scale: root.radiance
-        opacity: 0.75
+        tint: Style.gold
     }
     Glow {
         anchors.centerIn: parent

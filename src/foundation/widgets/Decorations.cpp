@@ -13,6 +13,12 @@ void SparkleAnimation::OnEnable()
     phase = Random::Range(0.0f, 1.0f);
 }
 
+void AnimationDelayOnCreate::OnCreate()
+{
+    if (!animationName.isEmpty())
+        animator->PlayFrom(animationName, Random::Range(0.0f, 1.0f));
+}
+
 void BarPatternAnim::Update()
 {
     constexpr double STEP = 0.2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/ui/AnimationPlayer.h"
 
 #include <QColor>
 
@@ -34,6 +35,17 @@ public:
 
 protected:
     void OnEnable() override;
+};
+
+// Begins a clip at a random point, so that copies of one decoration do not move in step.
+class AnimationDelayOnCreate : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    VIEW_ITEM(AnimationPlayer, animator)
+    VIEW_OPTION(QString, animationName)
+
+protected:
+    void OnCreate() override;
 };
 
 // Slides a pattern that repeats every 324 units to the left, a step each frame.

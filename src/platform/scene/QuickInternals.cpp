@@ -1,5 +1,10 @@
 #include "platform/scene/QuickInternals.h"
 
+// A private header of Qt 6.4 uses this keyword, which our build switches off.
+#define emit
+#include <private/qquickanimation_p.h>
+#undef emit
+
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
@@ -11,4 +16,10 @@ bool IsVisibleItself(const QQuickItem* item)
 void RunLayouts(QQuickWindow* window)
 {
     QQuickWindowPrivate::get(window)->polishItems();
+}
+
+void SeekAnimation(QObject* animation, double share)
+{
+    if (QAbstractAnimationJob* job = static_cast<QQuickAbstractAnimation*>(animation)->qtAnimation())
+        job->setCurrentTime(qRound(job->duration() * share));
 }

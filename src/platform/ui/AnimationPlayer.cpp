@@ -1,5 +1,7 @@
 #include "platform/ui/AnimationPlayer.h"
 
+#include "platform/scene/QuickInternals.h"
+
 void AnimationPlayer::Play(const QString& name)
 {
     const auto clip =
@@ -16,6 +18,13 @@ void AnimationPlayer::Play(const QString& name)
     // By name, since Qt's animation classes are private.
     connect(running, SIGNAL(finished()), this, SLOT(ClipFinished()));
     running->setProperty("running", true);
+}
+
+void AnimationPlayer::PlayFrom(const QString& name, double normalizedTime)
+{
+    Play(name);
+    if (running && current() == name)
+        SeekAnimation(running, normalizedTime);
 }
 
 void AnimationPlayer::Stop()

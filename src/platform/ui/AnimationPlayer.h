@@ -19,6 +19,8 @@ public:
 
     // Starts the clip from its beginning, in place of the running one. Does nothing while hidden.
     Q_INVOKABLE void Play(const QString& name);
+    // The same from part of the way through, 0 to 1.
+    Q_INVOKABLE void PlayFrom(const QString& name, double normalizedTime);
     // Leaves everything where the clip had brought it.
     Q_INVOKABLE void Stop();
 

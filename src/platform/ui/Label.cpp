@@ -179,10 +179,16 @@ void Label::Paint(QPainter& painter) const
         QBrush brush;
     };
     QList<Ink> inks;
+    qsizetype charactersLeft = maxVisibleCharacters;
     const QRectF area = ContentArea();
     for (const TextLayout::Line& line : block.lines) {
         const qreal left = area.left() + (area.width() - line.width * fittedSize) * LeadingShare(horizontalAlignment);
-        for (const TextLayout::Run& run : line.runs) {
+        for (TextLayout::Run run : line.runs) {
+            if (charactersLeft <= 0)
+                break;
+            if (run.kind == Kind::Text)
+                run.text.truncate(charactersLeft);
+            charactersLeft -= run.text.size();
             const QPointF origin(left + run.x * fittedSize, area.top() + line.baseline * fittedSize);
             const qreal size = fittedSize * run.look.scale;
             const qreal advance = std::min(run.width, line.width - run.x) * fittedSize;

@@ -23,6 +23,8 @@ class Label : public RasterItem {
     KIT_PROPERTY(QColor, outlineColor, Repaint, Qt::transparent)
     KIT_PROPERTY(bool, shadow, Repaint)
     KIT_PROPERTY(bool, gilded, Repaint)
+    // Later characters keep their room but are not drawn, so that a text can be typed out without moving.
+    KIT_PROPERTY(int, maxVisibleCharacters, Repaint, std::numeric_limits<int>::max())
 
     Q_PROPERTY(QString plainText READ PlainText NOTIFY plainTextChanged)
     // The font size in use, and the room that the text takes at it.

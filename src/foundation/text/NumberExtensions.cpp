@@ -71,3 +71,11 @@ QString ShortNumberConverter::FloatToString(double value)
     }
     return text + ending;
 }
+
+QString ShortNumberConverter::CoinsToCash(double coins)
+{
+    const double dollars = coins / 100;
+    return '$' + (dollars >= 10'000 ? FloatToString(dollars)
+                  : dollars > 100   ? Format::N0(dollars)
+                                    : Format::N2(dollars));
+}

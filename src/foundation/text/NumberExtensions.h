@@ -44,5 +44,7 @@ namespace ShortNumberConverter {
 
 // 999, 1k, 12.3k, 4.5B. The decimal is cut, not rounded.
 QString FloatToString(double value);
+// Coins as dollars, shorter as they grow: $98.76, $1,234, $12.3k.
+QString CoinsToCash(double coins);
 
 } // namespace ShortNumberConverter

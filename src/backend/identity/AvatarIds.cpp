@@ -3,6 +3,7 @@
 #include "backend/identity/PlayFabUserData.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/services/SocialNetwork.h"
+#include "platform/ui/Pictures.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ QString AvatarIds::GetRandomAvatarID(const QString& playfabID)
     return QString::number(hash);
 }
 
-void AvatarIds::GetFacebookProfilePicture(Callback<QUrl> onResult, Callback<QString> onFailure, const QString& id,
+void AvatarIds::GetFacebookProfilePicture(Callback<QString> onResult, Callback<QString> onFailure, const QString& id,
                                           int retryCounter)
 {
     // The id may be another player's text, and becomes part of an address.
@@ -46,8 +47,10 @@ void AvatarIds::GetFacebookProfilePicture(Callback<QUrl> onResult, Callback<QStr
     }
 
     const QString logLine = "RESULT GetFacebookProfilePicture, Counter = " + QString::number(retryCounter) + ", ID = " + id;
-    const auto fetched = [=](const QUrl& picture) {
+    const auto fetched = [=](const QImage& image) {
         Log::Info(logLine);
+        const QString picture = "social/" + id;
+        Pictures::Register(picture, image);
         if (id == PlayFabUserData::FacebookID() || id == PlayFabUserData::AvatarId())
             PlayFabUserData::FacebookAvatar = picture;
         onResult(picture);

@@ -15,7 +15,7 @@ namespace {
 void TokenReceived(const QString& token)
 {
     PlayFabAndroidPushNotifications::pushToken = token;
-    PlayFabAndroidPushNotifications::RegisterWhenReady();
+    FirebaseInitializer::WhenInitialized(&PlayFabAndroidPushNotifications::RegisterForPush);
 }
 
 void LogMessage(const QString& title, const QString& text, const QMap<QString, QString>& data)
@@ -53,14 +53,6 @@ void PlayFabAndroidPushNotifications::RegisterForPush()
             Log::Info("PlayFab: api error: " + error.report);
             PlayFabHandler::HandlePlayFabError(error);
         });
-}
-
-void PlayFabAndroidPushNotifications::RegisterWhenReady()
-{
-    if (FirebaseInitializer::isInitialized)
-        RegisterForPush();
-    else
-        FirebaseInitializer::OnInitialized.AddOnce(&RegisterForPush);
 }
 
 void PlayFabAndroidPushNotifications::UnregisterFromPush()

@@ -9,9 +9,8 @@ public:
     static inline QString playFabId;
     static inline bool isRegistered = false;
 
-    // Registers once in a run, as soon as there are a token and a login and notifications are on.
+    // The messaging service is part of app analytics: call this only when that is ready.
+    // It registers once in a run, as soon as there are a token and a login and notifications are on.
     static void RegisterForPush();
-    // The same, once app analytics, which the messaging service is part of, is ready.
-    static void RegisterWhenReady();
     static void UnregisterFromPush();
 };

@@ -4,8 +4,6 @@
 #include "platform/core/Event.h"
 #include "platform/time/DeviceClock.h"
 
-#include <QUrl>
-
 struct SocialProfile;
 
 enum class TestGroup { A, B };
@@ -28,8 +26,8 @@ public:
     static inline bool ContactEmailIsVerified = false;
     static inline QString FBEmail;
     static inline QString FacebookFullName;
-    // A source for an Image; empty without a picture.
-    static inline QUrl FacebookAvatar;
+    // A name for a Picture; empty without one.
+    static inline QString FacebookAvatar;
     // UTC.
     static inline DateTime Created = DeviceClock::UtcNow();
     static inline std::optional<DateTime> firstLogin;

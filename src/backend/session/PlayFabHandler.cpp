@@ -12,7 +12,6 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
 #include "platform/text/Format.h"
-#include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/purchase/PurchaseManager.h"
 
@@ -33,9 +32,9 @@ void TrackInvitations(const QStringList& recipients)
         Log::Info("No friend invited");
         return;
     }
-    AnalyticsManager::TrackEvent(AnalyticsHandlerAdjust::PLAYERS_INVITING_FB_FRIENDS);
+    AnalyticsManager::instance.TrackEvent(AnalyticsHandlerAdjust::PLAYERS_INVITING_FB_FRIENDS);
     for (qsizetype i = 0; i < recipients.size(); ++i)
-        AnalyticsManager::TrackEvent(AnalyticsHandlerAdjust::NUMBER_OF_FB_FRIENDS_INVITED);
+        AnalyticsManager::instance.TrackEvent(AnalyticsHandlerAdjust::NUMBER_OF_FB_FRIENDS_INVITED);
 }
 
 } // namespace
@@ -57,7 +56,7 @@ void PlayFabHandler::OnFocus(bool hasFocus)
         focusLostTime = KXTime::Now();
         return;
     }
-    if (!focusLostTime || SessionLogin::Get().IsBusy() || isDownloadingData || PurchaseManager::IsBusy())
+    if (!focusLostTime || SessionLogin::Get().IsBusy() || isDownloadingData || PurchaseManager::instance.isBusy)
         return;
 
     userDataLoaded = false;

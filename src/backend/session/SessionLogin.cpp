@@ -16,6 +16,7 @@
 #include "platform/storage/Prefs.h"
 #include "services/analytics/CrashlyticsLogCreator.h"
 #include "services/analytics/FirebaseEventCreator.h"
+#include "services/analytics/FirebaseInitializer.h"
 
 namespace {
 
@@ -388,7 +389,7 @@ void SessionLogin::LoggedIn(Method method, const LoginResult& result)
     LoadChain::Restart();
     PlayFabAndroidPushNotifications::playFabId = result.playFabId;
     if (Device::kind != DeviceKind::FireOS)
-        PlayFabAndroidPushNotifications::RegisterWhenReady();
+        FirebaseInitializer::WhenInitialized(&PlayFabAndroidPushNotifications::RegisterForPush);
 }
 
 void SessionLogin::LoginFailed(Method method, const BackendError& error)

@@ -3,8 +3,8 @@
 #include "platform/core/Callback.h"
 #include "platform/services/Service.h"
 
+#include <QImage>
 #include <QStringList>
-#include <QUrl>
 
 #include <optional>
 
@@ -40,8 +40,7 @@ public:
     virtual void LogOut() = 0;
 
     virtual void GetOwnProfile(Callback<SocialProfile> onResult, OnError onError) = 0;
-    // Answers with a source for an Image.
-    virtual void GetPicture(const QString& userId, Callback<QUrl> onResult, OnError onError) = 0;
+    virtual void GetPicture(const QString& userId, Callback<QImage> onResult, OnError onError) = 0;
     // Lets the player choose friends to invite, and answers with their user ids.
     virtual void AppRequest(const QString& message, const QString& title, Callback<QStringList> onDone) = 0;
 };

@@ -1,6 +1,6 @@
 #include "backend/identity/PlayFabUserData.h"
 
-#include "backend/account/EditName.h"
+#include "backend/account/PlayerName.h"
 #include "backend/identity/AvatarIds.h"
 #include "backend/identity/PlayFabSegments.h"
 #include "backend/session/PlayFabHandler.h"
@@ -93,7 +93,7 @@ QString PlayFabUserData::PlayFabID()
 
 QString PlayFabUserData::DisplayName()
 {
-    return EditName::CheckNameForLength(Prefs::GetString(DISPLAY_NAME_KEY, "Player"));
+    return PlayerName::Cut(Prefs::GetString(DISPLAY_NAME_KEY, "Player"));
 }
 
 QString PlayFabUserData::AvatarId()

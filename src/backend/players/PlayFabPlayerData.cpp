@@ -1,6 +1,6 @@
 #include "backend/players/PlayFabPlayerData.h"
 
-#include "backend/account/EditName.h"
+#include "backend/account/PlayerName.h"
 #include "backend/functions/AzureAdapters.h"
 #include "backend/functions/Json.h"
 #include "backend/session/PlayFabHandler.h"
@@ -54,7 +54,7 @@ void PlayFabPlayerData::OnGetPlayerData(const QString& result, const Action& onS
 
 QString PlayFabPlayerData::DisplayName() const
 {
-    return EditName::CheckNameForLength(baseData.displayName);
+    return PlayerName::Cut(baseData.displayName);
 }
 
 DateTime PlayFabPlayerData::CreationDate() const

@@ -5,9 +5,9 @@
 void AzureServerBase::CallAzureFunction(const QString& functionName, OnSuccess onSuccess, OnError onError,
                                         const QJsonObject& functionParameters)
 {
-    BackendClient::Get().ExecuteFunction(functionName, functionParameters,
-                                         {NO_OWNER, [onSuccess](const FunctionResult& reply) { onSuccess(reply.result); }},
-                                         std::move(onError));
+    BackendClient::Get().ExecuteFunction(
+        functionName, functionParameters,
+        {NO_OWNER, [onSuccess](const FunctionResult& reply) { onSuccess(reply.result); }}, std::move(onError));
 }
 
 double AzureServerBase::GetRetryDelayTime(int retryCount)

@@ -11,7 +11,8 @@ constexpr int CLAIM_TIMEOUT_SECONDS = 10;
 
 QString DecodeAscii(QByteArray bytes)
 {
-    std::ranges::replace_if(bytes, [](char byte) { return static_cast<unsigned char>(byte) > 127; }, '?');
+    std::ranges::replace_if(
+        bytes, [](char byte) { return static_cast<unsigned char>(byte) > 127; }, '?');
     return QString::fromLatin1(bytes);
 }
 

@@ -46,7 +46,8 @@ void AvatarIds::GetFacebookProfilePicture(Callback<QString> onResult, Callback<Q
         return;
     }
 
-    const QString logLine = "RESULT GetFacebookProfilePicture, Counter = " + QString::number(retryCounter) + ", ID = " + id;
+    const QString logLine =
+        "RESULT GetFacebookProfilePicture, Counter = " + QString::number(retryCounter) + ", ID = " + id;
     const auto fetched = [=](const QImage& image) {
         Log::Info(logLine);
         const QString picture = "social/" + id;
@@ -67,5 +68,6 @@ void AvatarIds::GetFacebookProfilePicture(Callback<QString> onResult, Callback<Q
 
 void AvatarIds::LoadOwnPicture(const QString& id)
 {
-    GetFacebookProfilePicture({}, [] { PlayFabUserData::FacebookAvatar.clear(); }, id);
+    GetFacebookProfilePicture(
+        {}, [] { PlayFabUserData::FacebookAvatar.clear(); }, id);
 }

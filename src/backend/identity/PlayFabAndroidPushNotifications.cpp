@@ -7,15 +7,13 @@
 #include "platform/services/PushMessaging.h"
 #include "platform/storage/Prefs.h"
 #include "platform/time/DeviceClock.h"
-#include "services/analytics/FirebaseInitializer.h"
-#include "services/notifications/NotificationManager.h"
 
 namespace {
 
 void TokenReceived(const QString& token)
 {
     PlayFabAndroidPushNotifications::pushToken = token;
-    FirebaseInitializer::WhenInitialized(&PlayFabAndroidPushNotifications::RegisterForPush);
+    PlayFabAndroidPushNotifications::RegisterForPush();
 }
 
 void LogMessage(const QString& title, const QString& text, const QMap<QString, QString>& data)
@@ -46,7 +44,6 @@ void PlayFabAndroidPushNotifications::RegisterForPush()
         pushToken,
         [] {
             Log::Info("PlayFab: Push Registration Successful");
-            NotificationManager::SetLastPushNotificationRequest(DeviceClock::UtcNow());
             isRegistered = true;
         },
         [](const BackendError& error) {

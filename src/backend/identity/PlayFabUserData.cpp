@@ -11,7 +11,6 @@
 #include "platform/services/AdvertisingId.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/storage/Prefs.h"
-#include "services/consent/PrivacyConsentHandler.h"
 
 #include <QRegularExpression>
 
@@ -263,8 +262,7 @@ void PlayFabUserData::TakeSocialProfile(const SocialProfile& profile)
         Prefs::SetString(PlayerPrefKeys::USER_EMAIL, FBEmail);
         AddPlatformEmailToContactsList(FBEmail);
     }
-    if (std::exchange(WillSendUserDataForTracking, false) &&
-        PrivacyConsentHandler::GetSavedUserConsentState() != ConsentState::ConsentGivenNo)
+    if (std::exchange(WillSendUserDataForTracking, false))
         PlayFabHandler::SendUserData(first, last, profile.id, FBEmail);
 }
 

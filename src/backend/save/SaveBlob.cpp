@@ -73,7 +73,8 @@ bool IsText(const QString& key)
     // No longer written, but older saves may hold it.
     if (key == APPLE_SIGN_IN_EMAIL)
         return true;
-    return std::ranges::any_of(SAVED_KEYS, [&](SavedKey saved) { return saved.isText && key == QLatin1String(saved.name); });
+    return std::ranges::any_of(SAVED_KEYS,
+                               [&](SavedKey saved) { return saved.isText && key == QLatin1String(saved.name); });
 }
 
 QString Entry(const QString& key, bool isText)

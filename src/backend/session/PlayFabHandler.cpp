@@ -12,8 +12,6 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
 #include "platform/text/Format.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/purchase/PurchaseManager.h"
 
 #include <QCryptographicHash>
 
@@ -28,13 +26,8 @@ QString Md5Sum(const QString& text)
 
 void TrackInvitations(const QStringList& recipients)
 {
-    if (recipients.isEmpty()) {
+    if (recipients.isEmpty())
         Log::Info("No friend invited");
-        return;
-    }
-    AnalyticsManager::instance.TrackEvent(AnalyticsHandlerAdjust::PLAYERS_INVITING_FB_FRIENDS);
-    for (qsizetype i = 0; i < recipients.size(); ++i)
-        AnalyticsManager::instance.TrackEvent(AnalyticsHandlerAdjust::NUMBER_OF_FB_FRIENDS_INVITED);
 }
 
 } // namespace
@@ -56,7 +49,7 @@ void PlayFabHandler::OnFocus(bool hasFocus)
         focusLostTime = KXTime::Now();
         return;
     }
-    if (!focusLostTime || SessionLogin::Get().IsBusy() || isDownloadingData || PurchaseManager::instance.isBusy)
+    if (!focusLostTime || SessionLogin::Get().IsBusy() || isDownloadingData)
         return;
 
     userDataLoaded = false;

@@ -14,9 +14,6 @@
 #include "platform/device/Device.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/storage/Prefs.h"
-#include "services/analytics/CrashlyticsLogCreator.h"
-#include "services/analytics/FirebaseEventCreator.h"
-#include "services/analytics/FirebaseInitializer.h"
 
 namespace {
 
@@ -177,7 +174,8 @@ void SessionLogin::LoginWithDeviceID()
 {
     tryingToLoginWithDeviceID = true;
     BackendClient::Get().LoginWithAndroidDeviceID(
-        Device::UniqueId(), Device::Model(), [](const LoginResult& result) { Get().LoggedIn(Method::DeviceID, result); },
+        Device::UniqueId(), Device::Model(),
+        [](const LoginResult& result) { Get().LoggedIn(Method::DeviceID, result); },
         [](const BackendError& error) { Get().LoginFailed(Method::DeviceID, error); });
 }
 
@@ -293,7 +291,8 @@ void SessionLogin::SendAppleToken()
             [](const BackendError& error) { Get().LinkFailed(Method::Apple, error); });
     } else {
         BackendClient::Get().LoginWithApple(
-            AppleSignInHandler::IdentityToken(), [](const LoginResult& result) { Get().LoggedIn(Method::Apple, result); },
+            AppleSignInHandler::IdentityToken(),
+            [](const LoginResult& result) { Get().LoggedIn(Method::Apple, result); },
             [](const BackendError& error) { Get().LoginFailed(Method::Apple, error); });
     }
 }
@@ -359,7 +358,6 @@ void SessionLogin::LoggedIn(Method method, const LoginResult& result)
         Prefs::SetInt(PlayerLoggedInWithApple, 0);
     ReadFriendlistPermission();
     TakePlayerId(result.playFabId);
-    CrashlyticsLogCreator::SetUserId();
 
     CloudSave::HoldUntilDecided();
     PlayFabHandler::isLoggedIn = true;
@@ -371,8 +369,6 @@ void SessionLogin::LoggedIn(Method method, const LoginResult& result)
         tryToLinkDeviceID = false;
         LinkDeviceID();
     }
-    if (const auto cents = result.playerProfile.totalValueToDateInUSD)
-        FirebaseEventCreator::LocalLifetimeRevenue = static_cast<double>(*cents) / 100;
     PlayFabUserData::SetPlayfabData(result);
     isLoggingIn = false;
     isSwitchingAccount = false;
@@ -389,7 +385,7 @@ void SessionLogin::LoggedIn(Method method, const LoginResult& result)
     LoadChain::Restart();
     PlayFabAndroidPushNotifications::playFabId = result.playFabId;
     if (Device::kind != DeviceKind::FireOS)
-        FirebaseInitializer::WhenInitialized(&PlayFabAndroidPushNotifications::RegisterForPush);
+        PlayFabAndroidPushNotifications::RegisterForPush();
 }
 
 void SessionLogin::LoginFailed(Method method, const BackendError& error)

@@ -7,6 +7,8 @@
 #include "foundation/text/NumberExtensions.h"
 #include "support/TestStage.h"
 
+#include <QCoreApplication>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -94,6 +96,26 @@ TEST(ScrollRectExtension, BringsAnElementIntoPlace)
         ScrollElementToCenterHorizontally(view, view->findChild<QQuickItem*>("first"), overshoot);
         EXPECT_DOUBLE_EQ(view->property("contentX").toDouble(), contentX);
     }
+}
+
+TEST(ItemExtensions, AddAComponentOnceAndHearAnItemsEvents)
+{
+    using namespace SceneObjectExtension;
+    QQuickItem* item = LoadQml("Item {}");
+    const auto* component = AddOrGetComponent<Component>(item);
+    EXPECT_EQ(AddOrGetComponent<Component>(item), component);
+    DeactivateIfActive(item);
+    EXPECT_FALSE(component->ActiveInHierarchy());
+    ActivateIfInactive(item);
+    EXPECT_TRUE(component->ActiveInHierarchy());
+
+    static int focused = 0;
+    EventTriggerExtension::AddEvent(item, QEvent::FocusIn, [] { ++focused; });
+    for (const QEvent::Type type : {QEvent::FocusIn, QEvent::FocusOut}) {
+        QFocusEvent event(type);
+        QCoreApplication::sendEvent(item, &event);
+    }
+    EXPECT_EQ(focused, 1);
 }
 
 TEST(AssetBundleExtension, ReportsABundleThatIsMissing)

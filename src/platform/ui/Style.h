@@ -54,6 +54,8 @@ class Style : public QObject {
     STYLE_VALUE(QColor, textGreen, "#96f550")
     STYLE_VALUE(QColor, textRed, "#ff6670")
     STYLE_VALUE(QColor, textDark, "#3a1c02")
+    STYLE_VALUE(QColor, textInk, "#000000")
+    STYLE_VALUE(QColor, textAlarm, "#ff0000")
 
     STYLE_VALUE(QString, textFont, "Lato")
     STYLE_VALUE(QString, headingFont, "League Spartan")

@@ -1,0 +1,101 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Foundation
+import Felmarsh.Wallet
+
+UIGotCoinsPopup {
+    id: root
+
+    animationHolder: holder
+    coinsExplosionTarget: burst
+    balanceAnimation: balance.player
+    saleIcon: badge
+    // While it fades, touches reach the scene again.
+    enabled: !closing
+
+    Dimmer {}
+    Button {
+        objectName: "closeButton"
+        anchors.fill: parent
+        interactable: root.canBeClosed
+        onClicked: root.CloseButtonPressed()
+    }
+    Glow {
+        anchors.centerIn: holder
+        width: 1700
+        height: 1300
+        opacity: 0.55
+        tint: Style.blue
+    }
+    RewardBalance {
+        id: balance
+        anchors { left: parent.left; top: parent.top; margins: Style.gapLarge }
+        visible: root.balanceShown
+        cash: root.balanceTextTop
+        details: root.balanceText
+        detailsShown: root.canBeClosed || root.closing
+    }
+    Item {
+        id: holder
+        anchors { centerIn: parent; verticalCenterOffset: -150 }
+        width: pile.width
+        height: pile.height
+
+        CoinGainAnimView { id: pile; pile: root.pile }
+        Picture {
+            id: badge
+            anchors {
+                centerIn: parent
+                horizontalCenterOffset: root.saleIconPosition.x
+                verticalCenterOffset: -root.saleIconPosition.y
+            }
+            width: 170
+            height: width
+            name: root.saleIconPicture
+        }
+        CoinsExplosionTarget { id: burst; anchors.fill: parent; target: balance.coin }
+    }
+    Heading {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: amount.top; bottomMargin: -Style.gapSmall }
+        visible: amount.visible
+        opacity: root.countProgress
+        text: "You just received"
+        fontSize: Style.fontLarge
+        gilded: false
+    }
+    Label {
+        id: amount
+        objectName: "coinTextLarge"
+        anchors { centerIn: parent; verticalCenterOffset: 225 }
+        width: 1400
+        height: 220
+        visible: text !== ""
+        scale: 0.8 + root.countProgress / 5
+        text: root.coinTextLarge
+        fontSize: Style.fontHuge
+        weight: Font.Black
+        outlineColor: Style.night
+        shadow: true
+    }
+    GameButton {
+        id: collect
+        objectName: "collectButton"
+        anchors { horizontalCenter: parent.horizontalCenter; top: amount.bottom; topMargin: Style.gapSmall }
+        visible: root.canBeClosed || root.closing
+        text: "COLLECT"
+        tone: "green"
+        shining: true
+        onClicked: root.CollectButtonPressed()
+
+        PopIn { item: collect }
+    }
+    Label {
+        objectName: "tapAnywhereText"
+        anchors { horizontalCenter: parent.horizontalCenter; top: collect.bottom; topMargin: Style.gap }
+        visible: opacity > 0
+        opacity: root.tapAnywhereOpacity
+        text: "Tap anywhere to continue"
+        color: Style.textSoft
+        fontSize: Style.fontSmall
+    }
+}

@@ -2,17 +2,14 @@
 
 #include "backend/identity/PlayFabSegments.h"
 #include "backend/statistics/StatsAccessor.h"
-#include "foundation/core/EmojiHandler.h"
 #include "foundation/time/DateParser.h"
 #include "foundation/time/KXTime.h"
 #include "services/framework/SVB.h"
-#include "services/notifications/NotificationManager.h"
 
 namespace {
 
 constexpr int WAIT_SECONDS = 7200;
 constexpr int BUYERS_WAIT_SECONDS = 3600;
-constexpr int NOTIFICATION_ID = 0;
 constexpr auto FIRST_TIMER = "firstTimer";
 
 } // namespace
@@ -56,16 +53,8 @@ int CoinGift::GetRemainingSeconds()
 void CoinGift::ScheduleGift()
 {
     Prefs::SetString(PlayerPrefKeys::GiftCountdownStartTime, KXTime::UtcNow().ToString());
-    if (Prefs::GetInt(PlayerPrefKeys::ShowNotifications) != 1)
-        return;
-
-    QString title = "#1 Devid Uzoru";
-    QString text = "Tick tock, claim your FREE coin Bonus!";
-    if (EmojiHandler::EmojisShowable()) {
-        title = "⭐ " + title + " ⭐";
-        text += " 🎁";
-    }
-    SVB::notifications().ScheduleNotification(title, text, NOTIFICATION_ID, SecondsToWait());
+    if (Prefs::GetInt(PlayerPrefKeys::ShowNotifications) == 1)
+        SVB::notifications.ScheduleNotification(GameNotification::GiftReady, SecondsToWait());
 }
 
 void CoinGift::ReceiveGift()

@@ -2,7 +2,6 @@
 
 #include "backend/statistics/StatRows.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
-#include "services/analytics/AnalyticsManager.h"
 #include "services/framework/SVB.h"
 
 namespace {
@@ -112,7 +111,7 @@ void StatsAccessor::HitCardCombination(const CardCombination& combination, GameM
     for (const GameplayTrigger& trigger : GAMEPLAY_TRIGGERS) {
         const bool counts = gameModeType == trigger.mode && name == trigger.combination;
         if (counts && Prefs::GetInt(trigger.key) < trigger.hits && Increase(trigger.key) == trigger.hits)
-            SVB::analytics().TrackEvent(*trigger.token);
+            SVB::analytics.TrackEvent(*trigger.token);
     }
 }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Foundation
+import Felmarsh.Wallet
 
 // What outlives scenes and draws above them. It is created before the first scene, in this order.
 GameObject {
@@ -8,4 +9,5 @@ GameObject {
     anchors.fill: parent
 
     KXNetwork {}
+    GlobalShopHandlerView {}
 }

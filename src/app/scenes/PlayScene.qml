@@ -1,12 +1,21 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Backend
+import Felmarsh.Wallet
 
 // What the lobby and both tables share. These are created and started before the scene's own objects, and lie
 // under them: a banner or button here needs a `z`. Popups come to the front by themselves.
 GameObject {
     // Account
+    StatsPopupUIView {}
+    EditNameView {}
+    DeleteAccountPopupView {}
+    EmailCollectionPopupView {}
+    EmailSettingsPopupView {}
 
     // Coins
+    UIGiftedCoinsPopupView { objectName: "freeCoinsPopup" }
+    UIGiftedCoinsPopupView { objectName: "emailCoinsPopup" }
 
     // Goals
 

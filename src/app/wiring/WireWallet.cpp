@@ -1,3 +1,37 @@
 #include "app/wiring/Wiring.h"
 
-void WireWallet() {}
+#include "backend/email/EmailCollectionPopup.h"
+#include "backend/session/SessionHooks.h"
+#include "backend/session/TitleData.h"
+#include "backend/statistics/StatsAccessor.h"
+#include "services/analytics/FirebaseEventCreator.h"
+#include "wallet/CoinHandler.h"
+#include "wallet/TableState.h"
+#include "wallet/rewards/GlobalShopHandler.h"
+
+namespace {
+
+void ReadAmounts(const TitleData& data)
+{
+    const auto read = [&](const char* key, double& amount) { amount = data.Double(key).value_or(amount); };
+    read("StartingBalance", CoinHandler::StartingBlance);
+    read("TwoHourBonus", CoinHandler::BaseTwoHourBonus);
+    read("EmailCollectionCoins", EmailCollectionPopup::EmailCollectionCoins);
+}
+
+void PayLoginBonus(double coins)
+{
+    FirebaseEventCreator::LogEvent("coin_economy", {{"coin_balance", CoinHandler::currentCoins}, {"coins_earned_bonuses", coins}});
+    CoinHandler::AddCoins(coins);
+    GlobalShopHandler::ShowPurchaseSuccess(coins, false, 0, true);
+}
+
+} // namespace
+
+void WireWallet()
+{
+    TitleData::OnRead.AddListener(&ReadAmounts);
+    SessionHooks::OnPreferencesSettled.AddListener(&CoinHandler::Init);
+    SessionHooks::OnLoginBonusEarned.AddListener(&PayLoginBonus);
+    StatsAccessor::tableSize = [] { return TableState::multiHands; };
+}

@@ -33,8 +33,7 @@ void End()
 
 void Finish()
 {
-    BackendClient::Get().ForgetAllCredentials();
-    PlayFabHandler::isLoggedIn = false;
+    PlayFabHandler::LogoutPlayfab();
     PlayFabUserData::SetAccountDeleted(true);
     AppleSignInHandler::RevokeToken();
     End();

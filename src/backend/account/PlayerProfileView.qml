@@ -9,7 +9,7 @@ PlayerProfile {
     property alias avatar: avatarPlace.data
     readonly property alias avatarId: info.avatarId
 
-    implicitWidth: 420
+    implicitWidth: 320
     implicitHeight: Style.touchSize
 
     PlayerInfo {

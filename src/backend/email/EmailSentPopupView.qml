@@ -5,8 +5,6 @@ import Felmarsh.Backend
 EmailSentPopup {
     id: root
 
-    objectName: "EmailSentPopup"
-
     Lazy {
         anchors.fill: parent
 

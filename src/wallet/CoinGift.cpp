@@ -4,7 +4,6 @@
 #include "backend/statistics/StatsAccessor.h"
 #include "foundation/time/DateParser.h"
 #include "foundation/time/KXTime.h"
-#include "services/framework/SVB.h"
 
 namespace {
 
@@ -53,8 +52,6 @@ int CoinGift::GetRemainingSeconds()
 void CoinGift::ScheduleGift()
 {
     Prefs::SetString(PlayerPrefKeys::GiftCountdownStartTime, KXTime::UtcNow().ToString());
-    if (Prefs::GetInt(PlayerPrefKeys::ShowNotifications) == 1)
-        SVB::notifications.ScheduleNotification(GameNotification::GiftReady, SecondsToWait());
 }
 
 void CoinGift::ReceiveGift()

@@ -40,6 +40,8 @@ function(felmarsh_folder module)
 
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # AUTOMOC does not notice a new header by itself. Without its stamp it looks again.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     felmarsh_use_game_settings(${target})
     target_link_libraries(${target} PUBLIC ${ARG_USES})
 

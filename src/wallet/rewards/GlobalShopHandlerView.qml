@@ -15,5 +15,5 @@ GlobalShopHandler {
 
         Spinner { anchors.centerIn: parent; width: 180; height: width }
     }
-    UIGotCoinsPopupView { id: gotCoins }
+    UIGotCoinsPopupView { id: gotCoins; objectName: "UIGotCoinsPopup" }
 }

@@ -31,7 +31,8 @@ int CoinGift::SecondsToWait() const
 {
     const bool posesAsNonSpender = PlayFabSegments::SetPurchaseSegmentByDebug &&
                                    PlayFabSegments::CurrentPurchaseSegment() == PurchaseSegment::NonSpender;
-    return Prefs::GetInt(PlayerPrefKeys::HasMadePurchase) == 0 || posesAsNonSpender ? WAIT_SECONDS : BUYERS_WAIT_SECONDS;
+    return Prefs::GetInt(PlayerPrefKeys::HasMadePurchase) == 0 || posesAsNonSpender ? WAIT_SECONDS
+                                                                                    : BUYERS_WAIT_SECONDS;
 }
 
 int CoinGift::GetRemainingSeconds()

@@ -7,13 +7,15 @@ namespace {
 
 TEST(BadWordFilter, SeesThroughDisguises)
 {
-    for (const char* name : {"BigBitch", "s h i t", "f.u.c.k_you", "b1tch", "Holy shit!", "Arsch-Loch", "SCHEIßE", "Möse"})
+    for (const char* name :
+         {"BigBitch", "s h i t", "f.u.c.k_you", "b1tch", "Holy shit!", "Arsch-Loch", "SCHEIßE", "Möse"})
         EXPECT_TRUE(BadWordFilter::RejectsName(name)) << name;
 }
 
 TEST(BadWordFilter, LeavesHarmlessNamesAlone)
 {
-    for (const char* name : {"Cassandra", "Hancock", "Scunthorpe", "Marschall", "Grape Essex", "Player #4A551F0C", "Zoë", ""})
+    for (const char* name :
+         {"Cassandra", "Hancock", "Scunthorpe", "Marschall", "Grape Essex", "Player #4A551F0C", "Zoë", ""})
         EXPECT_FALSE(BadWordFilter::RejectsName(name)) << name;
 }
 

@@ -40,7 +40,6 @@ TEST(Statistics, CountsHandsByNumberAndDealsByTable)
     EXPECT_EQ(games.values, (std::vector{1, 2}));
 }
 
-
 TEST(Statistics, CountsTheHitsOfAMultiHandDeal)
 {
     using CC = CardCombination;

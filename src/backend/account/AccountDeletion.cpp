@@ -51,7 +51,8 @@ void UnlinkIdentities(size_t step, int requestsMade = 0)
 
 void Flagged(const FunctionResult& reply)
 {
-    Log::Info(QString("The %1 function took %2 to complete").arg(reply.functionName).arg(reply.executionTimeMilliseconds));
+    Log::Info(
+        QString("The %1 function took %2 to complete").arg(reply.functionName).arg(reply.executionTimeMilliseconds));
     Log::Info("Result: " + reply.result);
     UnlinkIdentities(0);
 }

@@ -15,11 +15,12 @@ struct WordSource {
 
 const WordSource WORD_SOURCES[] = {
     // English
-    {{"arsehole", "asshole", "bastard", "bitch", "blowjob", "bollocks", "bullshit", "cocksucker", "dickhead", "dildo",
-      "faggot", "fuck", "handjob", "hitler", "jackass", "jizz", "nigga", "nigger", "paedophile", "pedophile", "pussy",
-      "retard", "shithead", "slut", "vagina", "wanker", "whore"},
-     {"anal", "anus", "arse", "ass", "boobs", "chink", "cock", "cum", "cunt", "cunts", "fag", "kike", "nazi", "nazis",
-      "penis", "piss", "porn", "prick", "rape", "rapist", "sex", "shit", "shitty", "spic", "tits", "twat", "wank"}},
+    {{"arsehole",   "asshole",   "bastard", "bitch",   "blowjob",  "bollocks", "bullshit", "cocksucker", "dickhead",
+      "dildo",      "faggot",    "fuck",    "handjob", "hitler",   "jackass",  "jizz",     "nigga",      "nigger",
+      "paedophile", "pedophile", "pussy",   "retard",  "shithead", "slut",     "vagina",   "wanker",     "whore"},
+     {"anal",  "anus",   "arse", "ass",  "boobs",  "chink", "cock", "cum",  "cunt",
+      "cunts", "fag",    "kike", "nazi", "nazis",  "penis", "piss", "porn", "prick",
+      "rape",  "rapist", "sex",  "shit", "shitty", "spic",  "tits", "twat", "wank"}},
     // German
     {{"arschloch", "drecksau", "ficken", "ficker", "fotze", "hurensohn", "kanake", "missgeburt", "miststuck", "muschi",
       "scheiss", "schlampe", "schwanzlutscher", "schwuchtel", "siegheil", "titten", "wichser"},

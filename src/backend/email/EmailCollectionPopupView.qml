@@ -50,5 +50,5 @@ EmailCollectionPopup {
             }
         }
     }
-    EmailSentPopupView { id: sent }
+    EmailSentPopupView { id: sent; objectName: "EmailSentPopup" }
 }

@@ -17,7 +17,8 @@ constexpr auto SEND_TEXT = "SEND VERIFICATION EMAIL";
 
 DateTime EmailSettingsPopup::ContactMailUpdateTimestamp()
 {
-    return DateParser::TryParse(Prefs::GetString(PlayerPrefKeys::CONTACT_EMAIL_UPDATED_TIMESTAMP)).value_or(DateTime::MinValue());
+    return DateParser::TryParse(Prefs::GetString(PlayerPrefKeys::CONTACT_EMAIL_UPDATED_TIMESTAMP))
+        .value_or(DateTime::MinValue());
 }
 
 void EmailSettingsPopup::SetContactMailUpdateTimestamp(DateTime time)

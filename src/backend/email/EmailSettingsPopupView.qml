@@ -50,5 +50,5 @@ EmailSettingsPopup {
             }
         }
     }
-    EmailSentPopupView { id: sent }
+    EmailSentPopupView { id: sent; objectName: "EmailSentPopup" }
 }

@@ -4,13 +4,9 @@
 #include "platform/scene/Stage.h"
 #include "wallet/OpenScene.h"
 
-void GlobalShopHandler::OnEnable()
-{
-}
+void GlobalShopHandler::OnEnable() {}
 
-void GlobalShopHandler::OnDisable()
-{
-}
+void GlobalShopHandler::OnDisable() {}
 
 void GlobalShopHandler::ShowPurchaseSuccess(double coins, bool saveToCloud, int loginDay, bool forceCoinExplosion,
                                             bool /*coinsFromAd*/, bool is2xSalePurchase)

@@ -11,14 +11,10 @@ constexpr RewardPile LOGIN_WEEK{"box", "coinsBox"};
 constexpr RewardPile LOGIN_MONTH{"safe", "coinSafe"};
 
 constexpr RewardPile BY_TIER[] = {
-    {"0", nullptr, QPointF(80, 150)},
-    {"1", nullptr, QPointF(100, 70)},
-    {"2", nullptr, QPointF(100, 170)},
-    {"3", nullptr, QPointF(90, 250)},
-    {"bag", "coinsBag", QPointF(240, 230)},
-    {"suitcase", "coinsSuitcase", QPointF(250, 190)},
-    {"safe", "coinsSafe", QPointF(200, 260)},
-    {"goldenSafe", "coinsSafe", QPointF(200, 260)},
+    {"0", nullptr, QPointF(80, 150)},         {"1", nullptr, QPointF(100, 70)},
+    {"2", nullptr, QPointF(100, 170)},        {"3", nullptr, QPointF(90, 250)},
+    {"bag", "coinsBag", QPointF(240, 230)},   {"suitcase", "coinsSuitcase", QPointF(250, 190)},
+    {"safe", "coinsSafe", QPointF(200, 260)}, {"goldenSafe", "coinsSafe", QPointF(200, 260)},
 };
 
 } // namespace

@@ -93,17 +93,20 @@ Routine UIGotCoinsPopup::Present(double delay, double coins, bool is2xSalePurcha
     co_await Seconds(COUNT_DELAY);
     if (is2xSalePurchase)
         ShowSaleIcon();
-    co_await LerpHelper::Interpolate(COUNT_SECONDS, LerpEasing::EaseOut, [this, coins](double t) { ShowCount(coins, t); });
+    co_await LerpHelper::Interpolate(COUNT_SECONDS, LerpEasing::EaseOut,
+                                     [this, coins](double t) { ShowCount(coins, t); });
     canBeClosed = true;
 
     co_await Seconds(HINT_DELAY);
-    co_await LerpHelper::Interpolate(HINT_FADE_SECONDS, LerpEasing::EaseOut, [this](double t) { tapAnywhereOpacity = t; });
+    co_await LerpHelper::Interpolate(HINT_FADE_SECONDS, LerpEasing::EaseOut,
+                                     [this](double t) { tapAnywhereOpacity = t; });
 }
 
 void UIGotCoinsPopup::ShowCount(double coins, double progress)
 {
     const double counted = coins * progress;
-    coinTextLarge = QString("<color=yellow>+%1</color>\n<size=70%>(%2)</size>").arg(Format::Coins(counted), Format::Cash(counted));
+    coinTextLarge =
+        QString("<color=yellow>+%1</color>\n<size=70%>(%2)</size>").arg(Format::Coins(counted), Format::Cash(counted));
     countProgress = progress;
 }
 

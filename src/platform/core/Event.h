@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,11 @@ public:
     }
 
     void RemoveAllListeners() { listeners.clear(); }
+
+    bool HasListeners() const
+    {
+        return std::ranges::any_of(listeners, [](const auto& listener) { return !listener->spent && listener->callback; });
+    }
 
     void Invoke(const Args&... args)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/services/Service.h"
 #include "platform/time/DateTime.h"
 
@@ -30,6 +31,9 @@ struct LocalNotification {
 // The system's notifications.
 class LocalNotifications : public Service<LocalNotifications> {
 public:
+    // A notification was tapped while the game had the focus already.
+    static inline Event<> OnTapped;
+
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
     // Replaces the one with the same id. It outlives the process.
     virtual void Schedule(const LocalNotification& notification) = 0;
@@ -37,6 +41,7 @@ public:
 
     virtual bool HasPermission() = 0;
     virtual void RequestPermission() = 0;
+    virtual void OpenAppSettings() = 0;
 
     // What brought the game to the front: a local notification, or a push message with its data fields.
     // Each is handed over once.

@@ -1,0 +1,41 @@
+#include "platform/standins/SandboxBanner.h"
+
+#include "platform/standins/SandboxSheet.h"
+
+namespace {
+
+constexpr double SECONDS_SHOWN = 6;
+
+} // namespace
+
+void SandboxBanner::Show(const QString& title, const QString& text, Action onTapped)
+{
+    auto* banner = Find<SandboxBanner>();
+    if (!banner)
+        banner = qobject_cast<SandboxBanner*>(AddSandboxScreen("SandboxBannerView"));
+    banner->title = title;
+    banner->text = text;
+    banner->onTapped = std::move(onTapped);
+    banner->lowered = true;
+    banner->StopAllRoutines();
+    banner->StartRoutine(banner->DismissLater());
+}
+
+Routine SandboxBanner::DismissLater()
+{
+    co_await RealSeconds(SECONDS_SHOWN);
+    Dismiss();
+}
+
+void SandboxBanner::Tapped()
+{
+    const Action tapped = onTapped;
+    Dismiss();
+    tapped();
+}
+
+void SandboxBanner::Dismiss()
+{
+    onTapped = {};
+    lowered = false;
+}

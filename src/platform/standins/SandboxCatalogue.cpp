@@ -1,0 +1,40 @@
+#include "platform/standins/SandboxCatalogue.h"
+
+#include "platform/text/Format.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+QString SandboxListing::Price() const
+{
+    return '$' + Format::N2(static_cast<double>(priceCents) / 100);
+}
+
+std::optional<SandboxListing> SandboxListing::Of(const QString& productId)
+{
+    static const QHash<QString, SandboxListing> LISTINGS{
+        {"removeads", {"Remove Ads", "ui/features/noAds", 99}},
+        {"pack1", {"Stack of Coins", "@1", 199}},
+        {"pack2", {"Pile of Coins", "@2", 499}},
+        {"pack3", {"Bag of Coins", "@3", 999}},
+        {"pack4", {"Box of Coins", "@4", 1999}},
+        {"pack5", {"Suitcase of Coins", "@5", 4999}},
+        {"pack6", {"Safe of Coins", "@6", 9999}},
+        {"bucket1", {"Golden Bucket", "@b", 299}},
+        {"bucket2", {"Large Golden Bucket", "@b", 1499}},
+        {"bucket3", {"Giant Golden Bucket", "@b", 6999}},
+        {"VIPClub", {"VIP Club", "@v", 999}},
+    };
+    if (const auto listing = LISTINGS.constFind(productId); listing != LISTINGS.cend())
+        return *listing;
+
+    // These two families carry their price in their id.
+    static const QRegularExpression PRICED(R"(^(wheel|liveops)_(\d{1,3})_(\d\d)$)");
+    const auto match = PRICED.match(productId);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qint64 cents = (match.captured(2) + match.captured(3)).toLongLong();
+    if (match.captured(1) == "wheel")
+        return SandboxListing{"Premium Spin", "ui/features/wheel", cents};
+    return SandboxListing{"Special Offer", "ui/piles/gift", cents};
+}

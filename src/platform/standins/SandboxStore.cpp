@@ -1,6 +1,5 @@
 #include "platform/standins/SandboxStore.h"
 
-#include "platform/backend/BackendClient.h"
 #include "platform/device/Device.h"
 #include "platform/standins/Sandbox.h"
 #include "platform/standins/SandboxCatalogue.h"
@@ -169,7 +168,7 @@ void SandboxStore::DeliverLeftovers()
 void SandboxStore::ReportPurchases()
 {
     const QJsonObject unreported = Section(UNREPORTED);
-    if (unreported.isEmpty() || !BackendClient::Get().IsClientLoggedIn())
+    if (!reportToBackend)
         return;
     for (const QString& transaction : unreported.keys()) {
         const QString productId = unreported[transaction].toString();
@@ -178,7 +177,7 @@ void SandboxStore::ReportPurchases()
                                 SaveLedger();
                             }};
         if (const auto listing = SandboxListing::Of(productId))
-            BackendClient::Get().ReportSandboxPurchase(transaction, productId, listing->priceCents, forget, {});
+            reportToBackend(transaction, productId, listing->priceCents, forget);
     }
 }
 

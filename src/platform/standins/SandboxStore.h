@@ -12,6 +12,9 @@ public:
     static constexpr int SUBSCRIPTION_DAYS = 30;
     static constexpr int MAX_RENEWALS = 5;
 
+    static inline std::function<void(QString transaction, QString productId, qint64 priceCents, Action onDone)>
+        reportToBackend;
+
     void Initialize(const QString& storeName, const QList<StoreProductDefinition>& catalogue,
                     StoreListener& listener) override;
     QList<StoreProduct> Products() override;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "services/analytics/AnalyticsHandlerAdjust.h"
+
+// What the services need of the later folders. app/wiring/WireServices.cpp connects it.
+struct ServiceHooks {
+    struct LiveOpsPack {
+        int id = -1;
+        float price = 0;
+    };
+
+    struct PremiumSpin {
+        AdjustID tokens;
+        double price = 0;
+    };
+
+    // The backend. A statistic is set only while logged in.
+    static inline std::function<bool()> isLoggedIn = [] { return false; };
+    static inline std::function<void(QString name, int value, Action onDone)> setStatistic;
+    static inline Event<> OnRegisterForPush;
+    static inline Event<> OnUnregisterFromPush;
+    static inline Event<> OnRewardedVideoWatched;
+
+    // The wallet.
+    static inline std::function<bool()> isGiftReady = [] { return false; };
+    static inline Event<> OnPurchasingStarts;
+
+    // The shop. `rewardCoins` is the grant, and `requested` is false for a purchase that no screen waits for, such as
+    // one left over from an earlier run.
+    static inline std::function<void(const QString& productID, bool requested)> rewardCoins;
+    static inline std::function<LiveOpsPack()> currentLiveOpsPack = [] { return LiveOpsPack{}; };
+    static inline Event<> OnBucketNotificationTapped;
+
+    // The coin wheel.
+    static inline std::function<PremiumSpin(const QString& productID)> premiumSpin = [](const QString&) {
+        return PremiumSpin{};
+    };
+};

@@ -5,6 +5,7 @@
 #include "platform/net/NetworkTransport.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "platform/standins/StandIns.h"
 
 #include <QIcon>
 #include <QQuickWindow>
@@ -56,6 +57,7 @@ Game::Game(const GameOptions& options) : connection(options)
     Stage::Window()->setTitle("Felmarsh");
     Stage::Window()->setIcon(QIcon(":/art/ui/app-icon.svg"));
 
+    InstallStandIns();
     WireFeatures();
     RegisterScenes();
     Stage::Instantiate(Stage::View("App", "Persistent"), Stage::PersistentLayer());

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "drive/Line.h"
+#include "drive/commands/ServiceCommands.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Random.h"
 #include "platform/scene/GameLoop.h"
@@ -62,6 +63,7 @@ Rig::Rig(const QString& folder, const QString& device) : folder(folder), worldTi
         if (type == LogType::Exception)
             Complain("exception: " + message);
     });
+    WatchStandIns(*this);
     Audio::OnPlayed.AddListener(this, [this](const QString& id) { Note("sound", id); });
     Device::SetUrlOpener([this](const QString& url) { Note("url", url); });
     network->onRequest = {this, [this](const QString& request) { Note("http", request); }};

@@ -1,6 +1,7 @@
 #include "support/TestStage.h"
 
 #include "platform/scene/Stage.h"
+#include "platform/standins/StandIns.h"
 
 #include <QGuiApplication>
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     qputenv("SDL_AUDIODRIVER", "dummy");
     const QGuiApplication application(argc, argv);
     const Stage stage({1920, 1080});
+    InstallStandIns();
     qInstallMessageHandler(FailOnQtWarning);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Foundation
 import Felmarsh.Wallet
+import Felmarsh.Services
 
 // What outlives scenes and draws above them. It is created before the first scene, in this order.
 GameObject {
@@ -10,4 +11,5 @@ GameObject {
 
     KXNetwork {}
     GlobalShopHandlerView {}
+    ServiceObjects {}
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Backend
 import Felmarsh.Wallet
+import Felmarsh.Services
 
 // What the lobby and both tables share. These are created and started before the scene's own objects, and lie
 // under them: a banner or button here needs a `z`. Popups come to the front by themselves.
@@ -30,6 +31,10 @@ GameObject {
     // Tournaments
 
     // Jackpot
+
+    // Privacy and rating
+    PrivacyPopupView {}
+    UIRateUsPopupView {}
 
     // Settings and side menu
 }

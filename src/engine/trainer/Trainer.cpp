@@ -2,6 +2,7 @@
 
 #include "engine/HandDetector.h"
 #include "engine/cards/CycleShuffle.h"
+#include "services/analytics/CrashlyticsLogCreator.h"
 
 #include <QStringList>
 
@@ -45,6 +46,7 @@ void Quicksort(std::span<RatedHold> holds, int left, int right)
 
 void LogStart(const Hand& hand, const Paytable& paytable)
 {
+    CrashlyticsLogCreator::Log("Trainer - Start trainer for: " + paytable.ModeName());
     Log::Info("Start trainer for: " + paytable.ModeName());
     QStringList cards;
     for (const Card& card : hand)

@@ -71,11 +71,14 @@ IpStackResponse ReadResponse(const QJsonDocument& json)
 
 } // namespace
 
+QString IpStackAPI::CheckUrl()
+{
+    return Settings::Get("geolocation.url") +
+           "/check?access_key=" + Format::EscapeUrl(Settings::Get("geolocation.accessKey")) + "&output=json";
+}
+
 void IpStackAPI::GetIpStackInfoAsync(Callback<IpStackResponse> onDone)
 {
-    const QString url = Settings::Get("geolocation.url") +
-                        "/check?access_key=" + Format::EscapeUrl(Settings::Get("geolocation.accessKey")) +
-                        "&output=json";
     const auto read = [onDone](const HttpResponse& reply) {
         const IpStackResponse response = ReadResponse(QJsonDocument::fromJson(reply.body));
         if (!reply.Ok() || !response.time_zone.gmt_offset) {
@@ -85,7 +88,7 @@ void IpStackAPI::GetIpStackInfoAsync(Callback<IpStackResponse> onDone)
         IpStackUTCConverter::SetUtcOffset(TimeSpan::FromSeconds(*response.time_zone.gmt_offset));
         onDone(response);
     };
-    Http::Get(url, {NO_OWNER, read});
+    Http::Get(CheckUrl(), {NO_OWNER, read});
 }
 
 void IpStackAPI::GetServerTimeAsync(bool inLocalTime, Callback<ServerTimeResponse> onDone)

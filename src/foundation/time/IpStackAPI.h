@@ -48,6 +48,9 @@ struct IpStackResponse {
 // Each request is answered exactly once, on a later frame.
 namespace IpStackAPI {
 
+// The address that answers with the location of whoever asks.
+QString CheckUrl();
+
 // A reply without the location's offset from UTC is an error.
 void GetIpStackInfoAsync(Callback<IpStackResponse> onDone);
 // In the device's zone, or in UTC.

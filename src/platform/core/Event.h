@@ -68,7 +68,8 @@ public:
 
     bool HasListeners() const
     {
-        return std::ranges::any_of(listeners, [](const auto& listener) { return !listener->spent && listener->callback; });
+        return std::ranges::any_of(listeners,
+                                   [](const auto& listener) { return !listener->spent && listener->callback; });
     }
 
     void Invoke(const Args&... args)

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr size_t MAX_ENTRIES = 5000;
 constexpr qint64 MAX_LOG_BYTES = 256 * 1024;
 
 // A full log becomes the older of two, so that the latest lines are never the ones that are lost.
@@ -30,9 +29,7 @@ void AppendToLog(const QByteArray& line)
 
 void Sandbox::Record(const QString& service, const QString& name, const QJsonObject& details)
 {
-    if (record.size() == MAX_ENTRIES)
-        record.pop_front();
-    record.push_back({service, name, details});
+    OnRecorded.Invoke({service, name, details});
 
     const QJsonObject line{
         {"at", DeviceClock::UtcNow().ToUnixMilliseconds()}, {"service", service}, {"name", name}, {"with", details}};

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Event.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QSet>
-
-#include <deque>
 
 // What the stand-ins for the outside services share: their record, their faults and their files.
 class Sandbox {
@@ -37,9 +37,8 @@ public:
     static inline QSet<Fault> faults;
     static bool Fails(Fault fault) { return faults.contains(fault); }
 
-    // The latest of what the stand-ins were told in this run. It also goes to services.log in the profile, which is
-    // kept small, and nowhere else.
-    static inline std::deque<Entry> record;
+    // What a stand-in is told goes to services.log in the profile, which is kept small, and never leaves the machine.
+    static inline Event<Entry> OnRecorded;
     static void Record(const QString& service, const QString& name, const QJsonObject& details = {});
 
     // What a real service would keep on its own side. A missing or damaged file reads as empty.

@@ -143,14 +143,15 @@ class SandboxShare : public ShareBridge {
     {
         const QJsonObject post{{"text", text}, {"image", imagePath}};
         Sandbox::Record("share", "request", post);
-        SandboxSheet::Ask({.title = "SHARE",
-                           .picture = "ui/host/cheering",
-                           .headline = "Your post",
-                           .text = text,
-                           .note = "This is a test post. It stays on this device.",
-                           .confirm = "POST",
-                           .decline = "CANCEL"},
-                          {NO_OWNER, [post](bool posted) { Sandbox::Record("share", posted ? "posted" : "cancelled", post); }});
+        SandboxSheet::Ask(
+            {.title = "SHARE",
+             .picture = "ui/host/cheering",
+             .headline = "Your post",
+             .text = text,
+             .note = "This is a test post. It stays on this device.",
+             .confirm = "POST",
+             .decline = "CANCEL"},
+            {NO_OWNER, [post](bool posted) { Sandbox::Record("share", posted ? "posted" : "cancelled", post); }});
     }
 };
 
@@ -195,7 +196,9 @@ class SandboxAdvertisingId : public AdvertisingId {
                            .note = "In this sandbox nothing leaves the device.",
                            .confirm = "ALLOW",
                            .decline = "DON'T ALLOW"},
-                          [](bool allowed) { Sandbox::Save(ANSWER_FILE, {{"allowed", allowed}}); });
+                          [](bool allowed) {
+                              Sandbox::Save(ANSWER_FILE, {{"allowed", allowed}});
+                          });
     }
 
     bool asked = false;

@@ -23,5 +23,8 @@ public:
     static double HandsRemaining() { return CoinBalance() / GetAvgBetLast100Hands(); }
 
     static QList<Parameter> BaseParameters();
-    static QList<Parameter> CreateParameters(const QList<Parameter>& parameters) { return parameters + BaseParameters(); }
+    static QList<Parameter> CreateParameters(const QList<Parameter>& parameters)
+    {
+        return parameters + BaseParameters();
+    }
 };

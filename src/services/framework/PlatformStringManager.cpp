@@ -19,6 +19,7 @@ void PlatformStringManager::Init(const PlatformStringConfiguration& configuratio
 QString PlatformStringManager::GetString(const QString& stringID) const
 {
     if (!platformStrings.contains(stringID))
-        throw std::invalid_argument("stringID " + stringID.toStdString() + " not found. Check PlatformStringConfiguration.");
+        throw std::invalid_argument("stringID " + stringID.toStdString() +
+                                    " not found. Check PlatformStringConfiguration.");
     return platformStrings[stringID];
 }

@@ -6,13 +6,13 @@
 // What the services need of the later folders. app/wiring/WireServices.cpp connects it.
 struct ServiceHooks {
     struct LiveOpsPack {
-        int id = -1;
-        float price = 0;
+        int id;
+        float price;
     };
 
     struct PremiumSpin {
         AdjustID tokens;
-        double price = 0;
+        double price;
     };
 
     // The backend. A statistic is set only while logged in.
@@ -29,7 +29,7 @@ struct ServiceHooks {
     // The shop. `rewardCoins` is the grant, and `requested` is false for a purchase that no screen waits for, such as
     // one left over from an earlier run.
     static inline std::function<void(const QString& productID, bool requested)> rewardCoins;
-    static inline std::function<LiveOpsPack()> currentLiveOpsPack = [] { return LiveOpsPack{}; };
+    static inline std::function<LiveOpsPack()> currentLiveOpsPack = [] { return LiveOpsPack{-1, 0}; };
     static inline Event<> OnBucketNotificationTapped;
 
     // The coin wheel.

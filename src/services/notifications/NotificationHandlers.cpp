@@ -77,5 +77,6 @@ void CheckNotificationAuthorization::UpdateStatistic(bool notificationsEnabled)
     if (!ServiceHooks::isLoggedIn())
         return;
     LogManager::Log("UpdatePlayerStatistics: NotificationsAuthorization", 1);
-    ServiceHooks::setStatistic("NotificationsAuthorization", notificationsEnabled ? 1 : 0, [] { updatedThisSession = true; });
+    ServiceHooks::setStatistic("NotificationsAuthorization", notificationsEnabled ? 1 : 0,
+                               [] { updatedThisSession = true; });
 }

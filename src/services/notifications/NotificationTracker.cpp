@@ -51,7 +51,8 @@ const Absence* AbsenceOf(qint64 seconds)
         if (seconds >= TimeSpan::FromDays(absence.days).WholeSeconds())
             return &absence;
     }
-    const bool forTheBonus = Prefs::GetInt(PlayerPrefKeys::HasToTrackNotificationEvent) == 1 && ServiceHooks::isGiftReady();
+    const bool forTheBonus =
+        Prefs::GetInt(PlayerPrefKeys::HasToTrackNotificationEvent) == 1 && ServiceHooks::isGiftReady();
     return forTheBonus ? &UNTIL_THE_BONUS : nullptr;
 }
 

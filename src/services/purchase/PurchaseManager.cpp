@@ -161,7 +161,8 @@ void PurchaseManager::RestorePurchases(bool showLoader)
     isRestoring = true;
     isBusy = true;
     TraceRestore("In Method PurchaseManager.RestorePurchases: Call purchaseHandlerAppleExtension.RestorePurchase");
-    appleExtension->RestorePurchase(Reply(&PurchaseManager::OnRestoreSuccessful), Reply(&PurchaseManager::OnRestoreFailed));
+    appleExtension->RestorePurchase(Reply(&PurchaseManager::OnRestoreSuccessful),
+                                    Reply(&PurchaseManager::OnRestoreFailed));
 }
 
 void PurchaseManager::OnRestoreSuccessful(const PurchaseProducts& loaded)

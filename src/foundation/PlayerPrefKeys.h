@@ -187,6 +187,7 @@ inline constexpr auto UNLOCKABLE_AVATAR_LIST = "UNLOCKABLE_AVATAR_LIST";
 inline constexpr auto DAILY_REWARD_LASTDAY = "DAILY_REWARD_LASTDAY";
 inline constexpr auto stampCoinsList = "stampCoinsList";
 inline constexpr auto stampRewardCoins = "stampRewardCoins";
+inline constexpr auto OWED_PREMIUM_SPINS = "OWED_PREMIUM_SPINS";
 
 // Tournaments and jackpots: integers
 inline constexpr auto NEEDS_TO_SEE_SESSION_COMPLETE = "NEEDS_TO_SEE_SESSION_COMPLETE";

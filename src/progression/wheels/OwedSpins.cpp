@@ -1,0 +1,51 @@
+#include "progression/wheels/OwedSpins.h"
+
+#include "foundation/PlayerPrefKeys.h"
+#include "platform/storage/Prefs.h"
+#include "progression/stamps/StampData.h"
+#include "progression/wheels/SpinningWheelData.h"
+#include "wallet/CoinHandler.h"
+#include "wallet/rewards/GlobalShopHandler.h"
+
+namespace {
+
+QStringList Owed()
+{
+    return Prefs::GetString(PlayerPrefKeys::OWED_PREMIUM_SPINS).split(',', Qt::SkipEmptyParts);
+}
+
+void SetOwed(const QStringList& productIDs)
+{
+    Prefs::SetString(PlayerPrefKeys::OWED_PREMIUM_SPINS, productIDs.join(','));
+}
+
+} // namespace
+
+void OwedSpins::Add(const QString& productID)
+{
+    if (SpinningWheelData::GetPremiumSpinFromProductID(productID))
+        SetOwed(Owed() << productID);
+}
+
+void OwedSpins::Remove(const QString& productID)
+{
+    QStringList owed = Owed();
+    if (owed.removeOne(productID))
+        SetOwed(owed);
+}
+
+void OwedSpins::PayAll()
+{
+    double total = 0;
+    for (const QString& productID : Owed()) {
+        Remove(productID);
+        if (const PremiumSpinProduct* spin = SpinningWheelData::GetPremiumSpinFromProductID(productID)) {
+            CoinHandler::Init();
+            CoinHandler::AddCoins(spin->coins);
+            StampData::AddStamp(spin->coins, true);
+            total += spin->coins;
+        }
+    }
+    if (total > 0)
+        GlobalShopHandler::ShowPurchaseSuccess(total);
+}

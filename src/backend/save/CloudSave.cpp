@@ -280,5 +280,7 @@ void CloudSave::UseCloudSave()
     LoadCloudDataIntoLocalData(state.currentResult);
     Save(true);
     SessionHooks::OnCloudSaveChosen.Invoke();
-    Stage::LoadScene(Scenes::LOBBY);
+    // A start screen that still waits opens the lobby itself, with music and sound settings, when the chain ends.
+    if (!SessionHooks::startScreenIsWaiting())
+        Stage::LoadScene(Scenes::LOBBY);
 }

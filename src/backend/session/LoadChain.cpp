@@ -27,11 +27,6 @@ bool MayRead()
     return !PlayFabHandler::isDownloadingData && PlayFabHandler::IsClientLoggedIn();
 }
 
-bool StartScreenIsWaiting()
-{
-    return SessionHooks::startScreenIsWaiting && SessionHooks::startScreenIsWaiting();
-}
-
 void ApplyTitleData(const TitleData& data)
 {
     PlayFabHandler::eventID = data.Int("EventID2").value_or(PlayFabHandler::eventID);
@@ -98,7 +93,7 @@ void Run(const SessionHooks::LoadStep& step, const Action& done)
 
 void DataLoaded()
 {
-    if (StartScreenIsWaiting())
+    if (SessionHooks::startScreenIsWaiting())
         SessionHooks::OnStartScreenMayGoOn.Invoke();
     PlayFabHandler::OnLoadedDataFromCloud.Invoke();
 }
@@ -143,7 +138,7 @@ void LoadChain::PlayerDataLoaded()
 
 void LoadChain::ReleaseStartScreen()
 {
-    if (!StartScreenIsWaiting() || PlayFabHandler::hasConflictToResolve)
+    if (!SessionHooks::startScreenIsWaiting() || PlayFabHandler::hasConflictToResolve)
         return;
     Log::Info("PlayFab SkipLogin");
     PlayerDataLoaded();

@@ -17,7 +17,7 @@ struct SessionHooks {
     static inline LoadStep loadPlayerTournamentData;
 
     // Whether the start screen exists and waits for the player's data.
-    static inline std::function<bool()> startScreenIsWaiting;
+    static inline std::function<bool()> startScreenIsWaiting = [] { return false; };
     // Raised only while it does.
     static inline Event<> OnStartScreenMayGoOn;
 

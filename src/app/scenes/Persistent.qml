@@ -1,6 +1,7 @@
 import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Foundation
+import Felmarsh.Backend
 import Felmarsh.Wallet
 import Felmarsh.Services
 
@@ -12,4 +13,6 @@ GameObject {
     KXNetwork {}
     GlobalShopHandlerView {}
     ServiceObjects {}
+    SyncConflictPopupView {}
+    LambdaTestView {}
 }

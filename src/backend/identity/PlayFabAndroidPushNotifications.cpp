@@ -7,13 +7,15 @@
 #include "platform/services/PushMessaging.h"
 #include "platform/storage/Prefs.h"
 #include "platform/time/DeviceClock.h"
+#include "services/analytics/FirebaseInitializer.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace {
 
 void TokenReceived(const QString& token)
 {
     PlayFabAndroidPushNotifications::pushToken = token;
-    PlayFabAndroidPushNotifications::RegisterForPush();
+    FirebaseInitializer::WhenInitialized(&PlayFabAndroidPushNotifications::RegisterForPush);
 }
 
 void LogMessage(const QString& title, const QString& text, const QMap<QString, QString>& data)
@@ -44,6 +46,7 @@ void PlayFabAndroidPushNotifications::RegisterForPush()
         pushToken,
         [] {
             Log::Info("PlayFab: Push Registration Successful");
+            NotificationManager::SetLastPushNotificationRequest(DeviceClock::UtcNow());
             isRegistered = true;
         },
         [](const BackendError& error) {

@@ -11,6 +11,7 @@
 #include "platform/services/AdvertisingId.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/storage/Prefs.h"
+#include "services/consent/PrivacyConsentHandler.h"
 
 #include <QRegularExpression>
 
@@ -262,7 +263,8 @@ void PlayFabUserData::TakeSocialProfile(const SocialProfile& profile)
         Prefs::SetString(PlayerPrefKeys::USER_EMAIL, FBEmail);
         AddPlatformEmailToContactsList(FBEmail);
     }
-    if (std::exchange(WillSendUserDataForTracking, false))
+    if (std::exchange(WillSendUserDataForTracking, false) &&
+        PrivacyConsentHandler::GetSavedUserConsentState() != PrivacyConsentHandler::UserConsentStates::ConsentGivenNo)
         PlayFabHandler::SendUserData(first, last, profile.id, FBEmail);
 }
 

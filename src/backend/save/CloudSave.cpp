@@ -103,15 +103,6 @@ void Upload(Action onSuccess = {}, Action onError = {})
     BackendClient::Get().UpdateUserData(DataToSave(), {NO_OWNER, uploaded}, {NO_OWNER, failed});
 }
 
-void ReportStatistic(const QString& name, int value, const QString& successLine)
-{
-    BackendClient::Get().UpdatePlayerStatistics({{name, value}}, {NO_OWNER, [successLine] { Log::Info(successLine); }},
-                                                [](const BackendError& error) {
-                                                    Log::Warning(error.report);
-                                                    PlayFabHandler::HandlePlayFabError(error);
-                                                });
-}
-
 void ApplySupportSwitches(const TextMap& data)
 {
     const QString logLevel = data.value(CUSTOM_LOGS_KEY);
@@ -133,7 +124,8 @@ void NoteThisDevice(const QString& cloudList)
 
     if (CloudSave::IsCrossDevicePlayer()) {
         LogManager::Log("PlayFab PlayFabHandler - UpdatePlayerStatistics", 1);
-        ReportStatistic("MultipleDevices", static_cast<int>(list.deviceIDs.size()), "User statistics updated");
+        PlayFabHandler::UpdateStatistic("MultipleDevices", static_cast<int>(list.deviceIDs.size()),
+                                        [] { Log::Info("User statistics updated"); });
     }
 }
 
@@ -259,8 +251,9 @@ void CloudSave::TakeUserData(const UserDataResult& result)
 
     Decide(result);
     state.loadedFromCloudThisSession = true;
-    ReportStatistic("BackendVersion", BACKEND_VERSION,
-                    "User statistic BackendVersion updated to " + QString::number(BACKEND_VERSION));
+    PlayFabHandler::UpdateStatistic("BackendVersion", BACKEND_VERSION, [] {
+        Log::Info("User statistic BackendVersion updated to " + QString::number(BACKEND_VERSION));
+    });
 }
 
 void CloudSave::UseLocalSave()

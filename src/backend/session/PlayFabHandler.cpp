@@ -12,6 +12,8 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
 #include "platform/text/Format.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/purchase/PurchaseManager.h"
 
 #include <QCryptographicHash>
 
@@ -26,8 +28,13 @@ QString Md5Sum(const QString& text)
 
 void TrackInvitations(const QStringList& recipients)
 {
-    if (recipients.isEmpty())
+    if (recipients.isEmpty()) {
         Log::Info("No friend invited");
+        return;
+    }
+    AnalyticsManager::instance.TrackEvent(AnalyticsHandlerAdjust::PLAYERS_INVITING_FB_FRIENDS);
+    for (qsizetype i = 0; i < recipients.size(); ++i)
+        AnalyticsManager::instance.TrackEvent(AnalyticsHandlerAdjust::NUMBER_OF_FB_FRIENDS_INVITED);
 }
 
 } // namespace
@@ -49,7 +56,7 @@ void PlayFabHandler::OnFocus(bool hasFocus)
         focusLostTime = KXTime::Now();
         return;
     }
-    if (!focusLostTime || SessionLogin::Get().IsBusy() || isDownloadingData)
+    if (!focusLostTime || SessionLogin::Get().IsBusy() || isDownloadingData || PurchaseManager::instance.isBusy)
         return;
 
     userDataLoaded = false;
@@ -180,6 +187,14 @@ void PlayFabHandler::GetPlayerProfile()
             Log::Info("Get Player Profile Error: " + error.message);
             OnPlayerProfileUpdated.Invoke();
         });
+}
+
+void PlayFabHandler::UpdateStatistic(const QString& name, int value, Action onDone)
+{
+    BackendClient::Get().UpdatePlayerStatistics({{name, value}}, std::move(onDone), [](const BackendError& error) {
+        Log::Warning(error.report);
+        HandlePlayFabError(error);
+    });
 }
 
 void PlayFabHandler::HandlePlayFabError(const BackendError& error)

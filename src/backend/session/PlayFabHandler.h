@@ -62,6 +62,7 @@ public:
 
     static void GetAccountInfo();
     static void GetPlayerProfile();
+    static void UpdateStatistic(const QString& name, int value, Action onDone);
 
     // Logs any backend error, and logs in again when the login has expired.
     static void HandlePlayFabError(const BackendError& error);

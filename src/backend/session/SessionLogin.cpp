@@ -14,6 +14,9 @@
 #include "platform/device/Device.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/storage/Prefs.h"
+#include "services/analytics/CrashlyticsLogCreator.h"
+#include "services/analytics/FirebaseEventCreator.h"
+#include "services/analytics/FirebaseInitializer.h"
 
 namespace {
 
@@ -358,6 +361,7 @@ void SessionLogin::LoggedIn(Method method, const LoginResult& result)
         Prefs::SetInt(PlayerLoggedInWithApple, 0);
     ReadFriendlistPermission();
     TakePlayerId(result.playFabId);
+    CrashlyticsLogCreator::SetUserId();
 
     CloudSave::HoldUntilDecided();
     PlayFabHandler::isLoggedIn = true;
@@ -369,6 +373,8 @@ void SessionLogin::LoggedIn(Method method, const LoginResult& result)
         tryToLinkDeviceID = false;
         LinkDeviceID();
     }
+    if (const auto cents = result.playerProfile.totalValueToDateInUSD)
+        FirebaseEventCreator::LocalLifetimeRevenue = static_cast<double>(*cents) / 100;
     PlayFabUserData::SetPlayfabData(result);
     isLoggingIn = false;
     isSwitchingAccount = false;
@@ -385,7 +391,7 @@ void SessionLogin::LoggedIn(Method method, const LoginResult& result)
     LoadChain::Restart();
     PlayFabAndroidPushNotifications::playFabId = result.playFabId;
     if (Device::kind != DeviceKind::FireOS)
-        PlayFabAndroidPushNotifications::RegisterForPush();
+        FirebaseInitializer::WhenInitialized(&PlayFabAndroidPushNotifications::RegisterForPush);
 }
 
 void SessionLogin::LoginFailed(Method method, const BackendError& error)

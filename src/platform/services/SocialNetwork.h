@@ -31,6 +31,7 @@ public:
     virtual bool IsInitialized() const = 0;
     // Reports the launch, and switches on advertiser tracking and automatic app events.
     virtual void ActivateApp() = 0;
+    virtual void LogAppEvent(const QString& name) = 0;
 
     virtual std::optional<SocialToken> CurrentToken() const = 0;
     // Brings back the token of an earlier run, if the player is still signed in.

@@ -2,6 +2,8 @@
 
 #include "platform/core/Event.h"
 
+#include "platform/scene/GameLoop.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QSet>
@@ -25,6 +27,8 @@ public:
         Review,
         Share,
         AdvertisingId,
+        SocialStart,
+        SocialRequest, // the profile and pictures
     };
     Q_ENUM(Fault)
 
@@ -45,6 +49,12 @@ public:
     static QJsonObject Load(const QString& fileName);
     static bool Save(const QString& fileName, const QJsonObject& contents);
 };
+
+template <class Value>
+void AnswerLater(const Callback<Value>& callback, const std::type_identity_t<Value>& value)
+{
+    GameLoop::Post({NO_OWNER, [callback, value] { callback(value); }});
+}
 
 inline size_t qHash(Sandbox::Fault fault, size_t seed = 0)
 {

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr std::array FIRST_NAMES{"Alex", "Billie", "Charlie", "Dana",  "Eden", "Frankie", "Gale",  "Harper",
-                                 "Indy", "Jordan", "Kit",     "Lennox", "Max", "Noel",    "Quinn", "Sam"};
-constexpr std::array LAST_NAMES{"Abbot", "Brook", "Carver", "Dale",  "Ellis",  "Frost", "Grove", "Hart",
+constexpr std::array FIRST_NAMES{"Alex", "Billie", "Charlie", "Dana",   "Eden", "Frankie", "Gale",  "Harper",
+                                 "Indy", "Jordan", "Kit",     "Lennox", "Max",  "Noel",    "Quinn", "Sam"};
+constexpr std::array LAST_NAMES{"Abbot", "Brook", "Carver", "Dale",   "Ellis",  "Frost", "Grove", "Hart",
                                 "Irwin", "Joyce", "Keane",  "Lowell", "Morgan", "Nash",  "Oakes", "Price"};
 // The built-in avatars that show people.
 constexpr std::array PORTRAITS{1, 2, 4, 6, 8, 10, 12, 14};

@@ -6,12 +6,13 @@ SandboxSheet {
 
     property int stars
 
-    PopupFrame {
+    SandboxFrame {
         title: root.question.title
-        tone: "teal"
-        panelWidth: 1240
-        panelHeight: 700
-        closable: false
+        note: root.question.note
+        confirm: root.question.confirm
+        decline: root.question.decline
+        canConfirm: !root.question.asksForStars || root.stars > 0
+        onAnswered: confirmed => root.Answer(confirmed)
 
         Item {
             id: showcase
@@ -49,32 +50,6 @@ SandboxSheet {
                         Picture { anchors.fill: parent; name: index < root.stars ? "ui/star" : "ui/starEmpty" }
                     }
                 }
-            }
-        }
-        Well {
-            anchors { top: showcase.bottom; topMargin: Style.gapSmall }
-            width: parent.width
-            height: 68
-
-            Label { anchors.fill: parent; text: root.question.note; fontSize: Style.fontSmall; color: Style.textSoft }
-        }
-        Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-            spacing: Style.gapLarge
-
-            GameButton {
-                objectName: "declineButton"
-                width: 400
-                text: root.question.decline
-                tone: "blue"
-                onClicked: root.Answer(false)
-            }
-            GameButton {
-                objectName: "confirmButton"
-                width: 400
-                text: root.question.confirm
-                interactable: !root.question.asksForStars || root.stars > 0
-                onClicked: root.Answer(true)
             }
         }
     }

@@ -36,6 +36,11 @@ void SandboxSocialNetwork::ActivateApp()
     Sandbox::Record("social", "activate");
 }
 
+void SandboxSocialNetwork::LogAppEvent(const QString& name)
+{
+    Sandbox::Record("social", name);
+}
+
 std::optional<SocialToken> SandboxSocialNetwork::CurrentToken() const
 {
     if (!signedIn)

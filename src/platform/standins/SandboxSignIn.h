@@ -11,6 +11,7 @@ public:
     void Initialize(Action onDone, Callback<bool> onGameShown) override;
     bool IsInitialized() const override { return initialized; }
     void ActivateApp() override;
+    void LogAppEvent(const QString& name) override;
 
     std::optional<SocialToken> CurrentToken() const override;
     void RefreshToken(Action onDone) override;

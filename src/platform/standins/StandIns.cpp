@@ -13,6 +13,7 @@
 #include "platform/standins/SandboxAds.h"
 #include "platform/standins/SandboxNotifications.h"
 #include "platform/standins/SandboxSheet.h"
+#include "platform/standins/SandboxSignIn.h"
 #include "platform/standins/SandboxStore.h"
 
 #include <QUrl>
@@ -21,12 +22,6 @@
 namespace {
 
 using Fault = Sandbox::Fault;
-
-template <class Value>
-void AnswerLater(const Callback<Value>& callback, const std::type_identity_t<Value>& value)
-{
-    GameLoop::Post({NO_OWNER, [callback, value] { callback(value); }});
-}
 
 // An id that stays with the device, but does not give away the one that logs the player in.
 QString DeviceBoundId(const QString& purpose)
@@ -219,4 +214,6 @@ void InstallStandIns()
     ShareBridge::Install(std::make_unique<SandboxShare>());
     Haptics::Install(std::make_unique<SandboxHaptics>());
     AdvertisingId::Install(std::make_unique<SandboxAdvertisingId>());
+    SocialNetwork::Install(std::make_unique<SandboxSocialNetwork>());
+    AppleSignIn::Install(std::make_unique<SandboxAppleSignIn>());
 }

@@ -1,0 +1,75 @@
+#include "FakeServer.h"
+#include "backend/identity/AvatarIds.h"
+#include "backend/identity/PlayFabUserData.h"
+#include "backend/session/AppleSignInHandler.h"
+#include "platform/storage/Prefs.h"
+#include "platform/storage/Secrets.h"
+#include "platform/storage/Settings.h"
+#include "support/TestStage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using User = PlayFabUserData;
+
+class Identity : public testing::Test {
+protected:
+    std::shared_ptr<FakeServer> server = FakeServer::Install();
+};
+
+TEST_F(Identity, TakesTheAvatarFromTheAccount)
+{
+    Prefs::SetString("CURRENT_FACEBOOK_ID", "5555");
+    for (const auto& [url, stored] : {std::pair{"12,3", "12"}, {",3", "0"}, {"104", "104"}, {"9999", "5555"}}) {
+        User::UpdateAccountInfo({{}, "Ann", url});
+        EXPECT_EQ(User::AvatarId(), stored);
+    }
+    EXPECT_EQ(AvatarIds::GetRandomAvatarID("abc"), "6");
+    EXPECT_EQ(AvatarIds::GetRandomAvatarID(""), "0");
+}
+
+TEST_F(Identity, ForeignTextReachesNeitherFlagNorPicture)
+{
+    EXPECT_EQ(User::CountryFlag("de"), "🇩🇪");
+    EXPECT_EQ(User::CountryFlag("../x"), "");
+
+    bool failed = false;
+    AvatarIds::GetFacebookProfilePicture({}, {NO_OWNER, [&] { failed = true; }}, "me/friends?");
+    RunFrames(3);
+    EXPECT_TRUE(failed);
+}
+
+TEST_F(Identity, TheContactAddressGoesOnlyWhenItsRemovalSucceeds)
+{
+    User::ContactEmail = "a@example.com";
+    User::ContactEmailIsVerified = true;
+    User::RemoveContactEmail();
+    RunSeconds(1);
+    EXPECT_EQ(User::ContactEmail, "a@example.com");
+
+    server->Answer("RemoveContactEmail", "{}");
+    User::UpdateContactEmail("a@example.com", {}, {});
+    RunSeconds(2);
+    EXPECT_EQ(User::ContactEmail, "");
+    EXPECT_FALSE(User::ContactEmailIsVerified);
+    ASSERT_EQ(server->requests.size(), 3);
+    EXPECT_EQ(server->requests[2].name, "AddOrUpdateContactEmail");
+    EXPECT_NEAR(server->requests[2].time - server->requests[1].time, 1, 0.06);
+}
+
+TEST_F(Identity, AnAppleTokenIsRevokedOnlyWithASecretAndInThreeTries)
+{
+    Settings::Set("server.url", "http://127.0.0.1:1");
+    Secrets::Set("APPLE_SIGN_ID_TOKEN", "token");
+    AppleSignInHandler::RevokeToken();
+    RunSeconds(1);
+    EXPECT_EQ(server->requests.size(), 0);
+
+    AppleSignInHandler::JWT = "secret";
+    AppleSignInHandler::RevokeToken();
+    RunSeconds(1);
+    EXPECT_EQ(server->requests.size(), 3);
+}
+
+} // namespace

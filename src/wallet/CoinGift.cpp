@@ -4,6 +4,7 @@
 #include "backend/statistics/StatsAccessor.h"
 #include "foundation/time/DateParser.h"
 #include "foundation/time/KXTime.h"
+#include "services/framework/SVB.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ int CoinGift::GetRemainingSeconds()
 void CoinGift::ScheduleGift()
 {
     Prefs::SetString(PlayerPrefKeys::GiftCountdownStartTime, KXTime::UtcNow().ToString());
+    if (Prefs::GetInt(PlayerPrefKeys::ShowNotifications) == 1)
+        SVB::notifications.ScheduleNotification(GameNotification::GiftReady, SecondsToWait());
 }
 
 void CoinGift::ReceiveGift()

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Format.h"
+#include "services/analytics/FirebaseEventCreator.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void CoinHandler::RewardStartingCoins()
 {
     Log::Info("RewardStartingCoins: " + Format::Double(StartingBlance));
     AddCoins(StartingBlance);
+    FirebaseEventCreator::LogEvent("coin_economy", {{"coin_balance", currentCoins}, {"coins_earned_install", StartingBlance}});
 }
 
 double CoinHandler::TwoHourBonus()

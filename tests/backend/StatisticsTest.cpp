@@ -1,6 +1,7 @@
 #include "backend/statistics/LatestPlayerHands.h"
 #include "backend/statistics/StatRows.h"
 #include "backend/statistics/StatsAccessor.h"
+#include "platform/standins/Sandbox.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "support/TestStage.h"
 
@@ -38,6 +39,21 @@ TEST(Statistics, CountsHandsByNumberAndDealsByTable)
     EXPECT_EQ(Stats::FavoriteGameMode().name, "Deuces Wild");
     EXPECT_EQ(hands.values, (std::vector{1, 3}));
     EXPECT_EQ(games.values, (std::vector{1, 2}));
+}
+
+TEST(Statistics, ReportsEachMilestoneOnceLowestFirst)
+{
+    Stats::SetLifetimeHandsPlayed(2449);
+    Stats::HandPlayed(GameModeType::JacksOrBetter, 1);
+    Stats::HandPlayed(GameModeType::JacksOrBetter, 1);
+
+    QStringList sent;
+    for (const Sandbox::Entry& entry : Sandbox::record) {
+        if (entry.service == "attribution")
+            sent.append(entry.name);
+    }
+    using Tokens = AnalyticsHandlerAdjust;
+    EXPECT_EQ(sent, (QStringList{Tokens::HANDS_PLAYED_350, Tokens::HANDS_PLAYED_1050, Tokens::HANDS_PLAYED_2450}));
 }
 
 TEST(Statistics, CountsTheHitsOfAMultiHandDeal)

@@ -4,6 +4,7 @@
 #include "backend/session/SessionHooks.h"
 #include "backend/session/TitleData.h"
 #include "backend/statistics/StatsAccessor.h"
+#include "services/analytics/FirebaseEventCreator.h"
 #include "wallet/CoinHandler.h"
 #include "wallet/TableState.h"
 #include "wallet/rewards/GlobalShopHandler.h"
@@ -20,6 +21,7 @@ void ReadAmounts(const TitleData& data)
 
 void PayLoginBonus(double coins)
 {
+    FirebaseEventCreator::LogEvent("coin_economy", {{"coin_balance", CoinHandler::currentCoins}, {"coins_earned_bonuses", coins}});
     CoinHandler::AddCoins(coins);
     GlobalShopHandler::ShowPurchaseSuccess(coins, false, 0, true);
 }

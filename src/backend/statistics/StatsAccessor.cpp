@@ -2,6 +2,7 @@
 
 #include "backend/statistics/StatRows.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
+#include "services/framework/SVB.h"
 
 namespace {
 
@@ -109,8 +110,8 @@ void StatsAccessor::HitCardCombination(const CardCombination& combination, GameM
 
     for (const GameplayTrigger& trigger : GAMEPLAY_TRIGGERS) {
         const bool counts = gameModeType == trigger.mode && name == trigger.combination;
-        if (counts && Prefs::GetInt(trigger.key) < trigger.hits)
-            Increase(trigger.key);
+        if (counts && Prefs::GetInt(trigger.key) < trigger.hits && Increase(trigger.key) == trigger.hits)
+            SVB::analytics.TrackEvent(*trigger.token);
     }
 }
 
@@ -180,6 +181,7 @@ void StatsAccessor::CheckPlayedHandsForAdjust()
 {
     for (const Milestone& milestone : MILESTONES) {
         if (LifetimeHandsPlayed() >= milestone.hands && Prefs::GetInt(milestone.sentKey) == 0) {
+            AnalyticsHandlerAdjust::SendBareToken(*milestone.token);
             Prefs::SetInt(milestone.sentKey, 1);
         }
     }

@@ -2,11 +2,20 @@
 
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "services/purchase/PurchaseManager.h"
 #include "wallet/OpenScene.h"
 
-void GlobalShopHandler::OnEnable() {}
+void GlobalShopHandler::OnEnable()
+{
+    PurchaseManager::StoreProcessStarts.AddListener(this, &GlobalShopHandler::ShowActivityIndicator);
+    PurchaseManager::StoreProcessEnds.AddListener(this, &GlobalShopHandler::HideActivityIndicator);
+}
 
-void GlobalShopHandler::OnDisable() {}
+void GlobalShopHandler::OnDisable()
+{
+    PurchaseManager::StoreProcessStarts.RemoveListeners(this);
+    PurchaseManager::StoreProcessEnds.RemoveListeners(this);
+}
 
 void GlobalShopHandler::ShowPurchaseSuccess(double coins, bool saveToCloud, int loginDay, bool forceCoinExplosion,
                                             bool /*coinsFromAd*/, bool is2xSalePurchase)

@@ -5,6 +5,9 @@
 #include "backend/session/TitleData.h"
 #include "backend/statistics/StatsAccessor.h"
 #include "services/analytics/FirebaseEventCreator.h"
+#include "services/consent/PrivacyConsentHandler.h"
+#include "services/framework/ServiceHooks.h"
+#include "wallet/CoinGift.h"
 #include "wallet/CoinHandler.h"
 #include "wallet/TableState.h"
 #include "wallet/rewards/GlobalShopHandler.h"
@@ -34,4 +37,8 @@ void WireWallet()
     SessionHooks::OnPreferencesSettled.AddListener(&CoinHandler::Init);
     SessionHooks::OnLoginBonusEarned.AddListener(&PayLoginBonus);
     StatsAccessor::tableSize = [] { return TableState::multiHands; };
+    ServiceHooks::isGiftReady = [] { return CoinGift::GetInstance()->GetRemainingSeconds() == 0; };
+
+    // The quiet after a reward is when a player in the EU is asked for consent.
+    UIGotCoinsPopup::OnClosed.AddListener([] { Require<PrivacyConsentHandler>()->ShowConsentPopupWhenAvailable(); });
 }

@@ -17,7 +17,6 @@ void InitPlatformString()
 
 void InitPurchasing()
 {
-    ServiceHooks::OnPurchasingStarts.Invoke();
     SVB::purchase.Init(PurchaseConfiguration::Shipped());
 }
 

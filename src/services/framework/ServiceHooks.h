@@ -24,7 +24,6 @@ struct ServiceHooks {
 
     // The wallet.
     static inline std::function<bool()> isGiftReady = [] { return false; };
-    static inline Event<> OnPurchasingStarts;
 
     // The shop. `rewardCoins` is the grant, and `requested` is false for a purchase that no screen waits for, such as
     // one left over from an earlier run.

@@ -14,7 +14,7 @@ Panel {
     Picture {
         id: iconImage
         anchors { left: parent.left; leftMargin: Style.gapSmall; verticalCenter: parent.verticalCenter }
-        width: root.height - 2 * Style.gap
+        width: root.height - 2 * Style.gapSmall
         height: width
     }
     Label {
@@ -22,7 +22,7 @@ Panel {
         anchors { left: iconImage.right; right: parent.right; top: parent.top; margins: Style.gapSmall }
         height: 44
         color: Style.textSoft
-        fontSize: Style.fontTiny
+        fontSize: Style.fontSmall
         horizontalAlignment: Text.AlignLeft
     }
     Label {

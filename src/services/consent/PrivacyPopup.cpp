@@ -23,6 +23,12 @@ void PrivacyPopup::PrivacyPolicyButtonPressed()
     Device::OpenUrl(Settings::Get("links.publisher") + "/pp.html");
 }
 
+void PrivacyPopup::DeleteAccountButtonPressed()
+{
+    Audio::PlayClick();
+    OnDeleteAccountPressed.Invoke();
+}
+
 void PrivacyPopup::CloseButtonPressed()
 {
     Audio::PlayClick();

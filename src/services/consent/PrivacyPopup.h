@@ -10,12 +10,15 @@ class PrivacyPopup : public Popup {
 
 public:
     static inline bool IsOpen = false;
+    // Account deletion is not offered yet: its button stays hidden.
+    static inline Event<> OnDeleteAccountPressed;
 
     Q_INVOKABLE void Show();
     void Hide() { SetActive(false); }
 
     Q_INVOKABLE void ConsentButtonPressed();
     Q_INVOKABLE void PrivacyPolicyButtonPressed();
+    Q_INVOKABLE void DeleteAccountButtonPressed();
     Q_INVOKABLE void CloseButtonPressed();
 
 protected:

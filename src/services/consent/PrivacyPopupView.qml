@@ -31,6 +31,13 @@ PrivacyPopup {
                 text: "PRIVACY POLICY"
                 onClicked: root.PrivacyPolicyButtonPressed()
             }
+            GameButton {
+                objectName: "buttonDeleteAccount"
+                visible: false
+                text: "DELETE ACCOUNT"
+                tone: "red"
+                onClicked: root.DeleteAccountButtonPressed()
+            }
         }
     }
 }

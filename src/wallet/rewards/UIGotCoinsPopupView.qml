@@ -37,7 +37,7 @@ UIGotCoinsPopup {
     }
     Item {
         id: holder
-        anchors { centerIn: parent; verticalCenterOffset: -150 }
+        anchors { centerIn: parent; verticalCenterOffset: -200 }
         width: pile.width
         height: pile.height
 
@@ -55,20 +55,20 @@ UIGotCoinsPopup {
         }
         CoinsExplosionTarget { id: burst; anchors.fill: parent; target: balance.coin }
     }
-    Heading {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: amount.top; bottomMargin: -Style.gapSmall }
+    Ribbon {
+        id: banner
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: amount.top }
         visible: amount.visible
-        opacity: root.countProgress
-        text: "You just received"
-        fontSize: Style.fontLarge
-        gilded: false
+        text: "YOU JUST RECEIVED"
+
+        PopIn { item: banner }
     }
     Label {
         id: amount
         objectName: "coinTextLarge"
-        anchors { centerIn: parent; verticalCenterOffset: 225 }
+        anchors { centerIn: parent; verticalCenterOffset: 245 }
         width: 1400
-        height: 220
+        height: 200
         visible: text !== ""
         scale: 0.8 + root.countProgress / 5
         text: root.coinTextLarge

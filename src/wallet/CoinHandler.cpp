@@ -45,7 +45,8 @@ void CoinHandler::RewardStartingCoins()
 {
     Log::Info("RewardStartingCoins: " + Format::Double(StartingBlance));
     AddCoins(StartingBlance);
-    FirebaseEventCreator::LogEvent("coin_economy", {{"coin_balance", currentCoins}, {"coins_earned_install", StartingBlance}});
+    FirebaseEventCreator::LogEvent("coin_economy",
+                                   {{"coin_balance", currentCoins}, {"coins_earned_install", StartingBlance}});
 }
 
 double CoinHandler::TwoHourBonus()

@@ -43,15 +43,12 @@ TEST(Statistics, CountsHandsByNumberAndDealsByTable)
 
 TEST(Statistics, ReportsEachMilestoneOnceLowestFirst)
 {
+    QStringList sent;
+    Sandbox::OnRecorded.AddListener(NO_OWNER, [&](const Sandbox::Entry& entry) { sent.append(entry.name); });
     Stats::SetLifetimeHandsPlayed(2449);
     Stats::HandPlayed(GameModeType::JacksOrBetter, 1);
     Stats::HandPlayed(GameModeType::JacksOrBetter, 1);
 
-    QStringList sent;
-    for (const Sandbox::Entry& entry : Sandbox::record) {
-        if (entry.service == "attribution")
-            sent.append(entry.name);
-    }
     using Tokens = AnalyticsHandlerAdjust;
     EXPECT_EQ(sent, (QStringList{Tokens::HANDS_PLAYED_350, Tokens::HANDS_PLAYED_1050, Tokens::HANDS_PLAYED_2450}));
 }

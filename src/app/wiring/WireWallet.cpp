@@ -24,7 +24,8 @@ void ReadAmounts(const TitleData& data)
 
 void PayLoginBonus(double coins)
 {
-    FirebaseEventCreator::LogEvent("coin_economy", {{"coin_balance", CoinHandler::currentCoins}, {"coins_earned_bonuses", coins}});
+    FirebaseEventCreator::LogEvent("coin_economy",
+                                   {{"coin_balance", CoinHandler::currentCoins}, {"coins_earned_bonuses", coins}});
     CoinHandler::AddCoins(coins);
     GlobalShopHandler::ShowPurchaseSuccess(coins, false, 0, true);
 }

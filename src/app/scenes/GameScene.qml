@@ -1,8 +1,14 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Table
 import Felmarsh.App
 
 // "game". A scene's objects are created, and then started, in the order in which they are written.
 PlayScene {
     objectName: "GameScene"
+
+    GameCoreView { id: table }
+    GamePlayTimer {}
+    TablePopups {}
+    DoubleUpPopupView {}
 }

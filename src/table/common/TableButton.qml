@@ -1,0 +1,10 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Table
+
+GameButton {
+    required property Item table
+
+    tone: "blue"
+    interactable: table.buttonsEnabled
+}

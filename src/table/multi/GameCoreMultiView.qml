@@ -1,0 +1,116 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Table
+
+GameCoreMulti {
+    id: root
+
+    readonly property alias leftRail: frame.leftRail
+    readonly property alias rightRail: frame.rightRail
+
+    anchors.fill: parent
+    cardRow: mainHand.cards
+    uiMainHand: mainHand
+    otherHands: grid
+    uiMessage: message
+    uiTrainer: trainer
+    gamePaytable: paytable
+    jackpotHandOff: handOff
+
+    TableFrame {
+        id: frame
+        table: root
+        background: "ui/backgrounds/multi"
+        railColumns: 3
+        // Squarer screens get a settings button of their own.
+        showsOptions: root.width / root.height > 1.7
+        buttons: [
+            TableButton {
+                objectName: "buyCoinsButton"
+                table: root
+                width: 280
+                text: "BUY COINS"
+                tone: "green"
+                onClicked: root.BuyCoinsButtonPressed()
+            },
+            TableButton { objectName: "seePaysButton"; table: root; width: 200; text: "SEE\nPAYS"; fontSize: 34; onClicked: root.SeePaysButtonPressed() },
+            TableButton { objectName: "creditsButton"; table: root; width: 184; text: root.creditsButtonText; onClicked: root.CreditsButtonPressed() },
+            TableButton { objectName: "handsButton"; table: root; width: 250; text: root.selectHandText; fontSize: 34; onClicked: root.HandsButtonPressed() },
+            TableButton { objectName: "betButton"; table: root; width: 250; text: root.betPerHandText; fontSize: 34; tone: "red"; onClicked: root.BetButtonPressed() }
+        ]
+    }
+
+    GamePaytableView {
+        id: paytable
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 140
+        width: Math.min(root.width - 2 * Style.gap, 2240)
+        height: frame.fieldHeight - y
+        columnWidth: 264 + (width - 1872) * 0.2
+    }
+
+    Item {
+        id: field
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 1300
+        height: frame.fieldHeight - Style.gap
+
+        Heading {
+            id: title
+            objectName: "modeNameText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 12
+            width: 640
+            height: 64
+            text: root.modeNameText
+            fontSize: Style.fontLarge
+        }
+        // For the stamp strip.
+        Item {
+            id: stampSlot
+            anchors { left: title.right; verticalCenter: title.verticalCenter }
+            width: 240
+            height: 60
+        }
+        Item {
+            id: room
+            anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: mainHand.top; topMargin: 8; bottomMargin: 26 }
+
+            Grid {
+                id: grid
+
+                readonly property int lines: (root.tableSize - 1) / columns
+                // A row is 5.16 cards wide and 1.4 high.
+                readonly property real cardWidth: Math.floor(Math.min((room.width - (columns - 1) * columnSpacing) / columns / 5.16,
+                                                                      (room.height - (lines - 1) * Style.gap) / lines / 1.4, 210))
+
+                anchors.centerIn: parent
+                columns: Math.floor(Math.sqrt(root.tableSize - 1))
+                columnSpacing: Style.gap
+                rowSpacing: Math.max(Style.gap, (room.height - lines * cardWidth * 1.4) / (lines + 1))
+
+                Repeater {
+                    model: root.tableSize - 1
+
+                    UIHandView {
+                        required property int index
+
+                        objectName: "uiHand" + (index + 1)
+                        cardWidth: grid.cardWidth
+                    }
+                }
+            }
+        }
+        UIHandView {
+            id: mainHand
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            cardWidth: root.height > 1200 ? 244 : 224
+            isMainRow: true
+        }
+        UIMessageView { id: message; anchors { centerIn: mainHand; verticalCenterOffset: 14 } width: 700 }
+        UITrainerView { id: trainer; anchors.centerIn: message; width: 900; opacity: isPreviewing ? 0 : 1 }
+    }
+
+    Confetti { running: root.celebrating }
+    JackpotHandOffView { id: handOff }
+}

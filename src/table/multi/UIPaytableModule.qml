@@ -1,0 +1,45 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Table
+
+// A winning hand and its pay, in the colour of its paytable row.
+Panel {
+    id: root
+
+    property alias name: nameText.text
+    property alias value: valueText.text
+    property int colorID
+    property real fontSize: Style.fontSmall
+    // The name above the pay, or beside it.
+    property bool stacked
+
+    readonly property var tones: ["violet", "red", "orange", "green", "teal", "blue"]
+
+    tone: tones[colorID % tones.length]
+    radius: Style.radiusSmall
+
+    Label {
+        id: nameText
+        x: Style.gapSmall
+        y: root.stacked ? 4 : 0
+        width: root.stacked ? root.width - 2 * x : valueText.x - 2 * x
+        height: root.stacked ? root.height * 0.46 : root.height
+        fontSize: root.fontSize
+        weight: Font.Black
+        shadow: true
+    }
+    Well {
+        anchors { fill: valueText; leftMargin: -6; rightMargin: -6 }
+        radius: root.radius - 4
+    }
+    Label {
+        id: valueText
+        objectName: "valueText"
+        anchors { right: parent.right; rightMargin: 14; bottom: parent.bottom; bottomMargin: 7 }
+        width: root.stacked ? root.width - 28 : root.width * 0.28
+        height: root.stacked ? root.height * 0.42 : root.height - 14
+        fontSize: root.fontSize * 1.15
+        weight: Font.Black
+        color: Style.textGold
+    }
+}

@@ -1,0 +1,36 @@
+#include "table/views/UIMessage.h"
+
+void UIMessage::Init(const QString& modeName, int maxBet)
+{
+    messages = {modeName, QString("BET %1 CREDITS").arg(maxBet), "GOOD LUCK"};
+}
+
+void UIMessage::ShowAfter(double delay)
+{
+    Hide();
+    StartRoutine(Rotate(delay));
+}
+
+void UIMessage::Show(const QString& text)
+{
+    StopAllRoutines();
+    isFixed = true;
+    messageText = text;
+}
+
+void UIMessage::Hide()
+{
+    StopAllRoutines();
+    messageText = "";
+    isFixed = false;
+}
+
+Routine UIMessage::Rotate(double delay)
+{
+    constexpr double SECONDS_EACH = 2;
+    co_await Seconds(delay);
+    for (qsizetype next = 0;; next = (next + 1) % messages.size()) {
+        messageText = messages[next];
+        co_await Seconds(SECONDS_EACH);
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Table
+
+UIPaytable {
+    id: root
+
+    property bool interactable: true
+    // A tournament is played at the top bet only.
+    property int firstBet: 1
+
+    readonly property real padding: 10
+    readonly property real rowHeight: (height - 2 * padding) / Math.max(names.length, 1)
+    readonly property real columnWidth: Math.round(width * (firstBet === 1 ? 0.132 : 0.27))
+
+    function columnX(bet) { return width - padding - (6 - bet) * columnWidth }
+    function rowY(row) { return padding + row * rowHeight }
+
+    Panel { anchors.fill: parent; gilded: !root.faded }
+    Well { anchors { fill: parent; margins: 5 } radius: Style.radius - 5 }
+
+    Repeater {
+        model: 6 - root.firstBet
+
+        Button {
+            required property int index
+            readonly property int bet: root.firstBet + index
+
+            objectName: "tableButton" + bet
+            x: root.columnX(bet)
+            y: root.padding
+            width: root.columnWidth
+            height: root.height - 2 * y
+            interactable: root.interactable
+            onClicked: root.PaytableColumnPressed(bet)
+
+            Rectangle { width: 2; height: parent.height; color: Style.line }
+        }
+    }
+    Rectangle {
+        objectName: "betColumn"
+        x: root.columnX(root.bet)
+        y: root.padding
+        width: root.columnWidth
+        height: root.height - 2 * y
+        radius: Style.radiusSmall
+        opacity: root.faded ? 0.5 : 1
+        gradient: Gradient {
+            GradientStop { position: 0; color: Style.tone("red").light }
+            GradientStop { position: 1; color: Qt.lighter(Style.red, 1.15) }
+        }
+    }
+    Plate {
+        objectName: "marker"
+        x: root.padding
+        y: root.rowY(root.markedRow) - 1
+        width: root.width - 2 * x
+        height: root.rowHeight + 2
+        visible: root.markedRow >= 0
+        tone: "gold"
+        radius: Math.min(Style.radiusSmall, height / 3)
+
+        Shine { radius: parent.radius; pause: 900 }
+    }
+    Repeater {
+        model: root.names
+
+        UIPaytableRow { paytable: root }
+    }
+}

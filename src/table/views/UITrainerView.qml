@@ -1,0 +1,77 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Table
+
+UITrainer {
+    id: root
+
+    visible: false
+    implicitWidth: isOptimal ? 620 : 900
+    implicitHeight: isOptimal ? 116 : 156
+
+    Panel {
+        id: panel
+        anchors.fill: parent
+        tone: root.isOptimal ? "green" : "violet"
+        gilded: true
+
+        Picture {
+            id: sign
+            x: Style.gap
+            anchors.verticalCenter: parent.verticalCenter
+            width: 84
+            name: root.isOptimal ? "ui/checkBadge" : "ui/icons/trainer"
+        }
+        Column {
+            anchors {
+                left: sign.right
+                right: root.isOptimal ? parent.right : bestCards.left
+                margins: Style.gapSmall
+                verticalCenter: parent.verticalCenter
+            }
+
+            Heading { width: parent.width; text: root.isOptimal ? "OPTIMAL PLAY" : "BEST HOLD"; fontSize: 50; gilded: false }
+            Label {
+                width: parent.width
+                visible: root.isOptimal && text !== ""
+                text: root.optimalInARowText
+                fontSize: Style.fontSmall
+                weight: Font.Black
+                shadow: true
+            }
+            Label {
+                objectName: "toolTip"
+                width: parent.width
+                visible: !root.isOptimal && root.showsToolTip
+                text: "Touch and hold to see it"
+                fontSize: Style.fontTiny
+                color: Style.textGold
+            }
+        }
+        Row {
+            id: bestCards
+            anchors { right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter }
+            visible: !root.isOptimal
+            spacing: 6
+
+            Repeater {
+                model: root.bestFaces
+
+                PlayingCard {
+                    required property string modelData
+
+                    width: 86
+                    card: modelData
+                    faceUp: modelData !== ""
+                    dimmed: !faceUp
+                }
+            }
+        }
+        PopIn { item: panel }
+    }
+    TouchArea {
+        anchors.fill: parent
+        onEntered: root.PointerEntered()
+        onExited: root.PointerExited()
+    }
+}

@@ -2,6 +2,7 @@ import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Backend
 import Felmarsh.Wallet
+import Felmarsh.Progression
 import Felmarsh.Services
 
 // What the lobby and both tables share. These are created and started before the scene's own objects, and lie
@@ -23,6 +24,10 @@ GameObject {
     // Avatars and medals
 
     // Wheels and stamps
+    DailyBonusWheelOverlayView {}
+    SpinningWheelOverlayView {}
+    UIStampPopupView {}
+    UIStampRewardPopupView {}
 
     // Shop and golden bucket
 

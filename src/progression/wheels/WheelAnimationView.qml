@@ -1,0 +1,109 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Progression
+
+WheelAnimation {
+    id: root
+
+    property string face
+    property bool premium
+    readonly property bool spinning: player.current === "WheelSpinAnim"
+
+    readonly property string trim: premium ? "Premium" : ""
+    // Steps each time that a pin, on the border between two slices, goes by the pointer.
+    readonly property int pinsPassed: Math.round((holderAngle + faceAngle) / 22.5)
+    property real pointerAngle
+    // 1 seen from the front, 0 edge on.
+    property real facing: 1
+    property real flash
+
+    width: 940
+    height: width
+    clips: player
+    pin: pointerPlayer
+    onPinsPassedChanged: if (spinning) MovePin()
+
+    Lazy {
+        anchors.fill: parent
+
+        Item {
+            anchors.fill: parent
+
+            Sunburst {
+                anchors.centerIn: parent
+                width: 1024
+                scale: 1.9
+                opacity: root.highlighted ? 0.7 : 0.25
+                tint: root.premium ? Style.tone("violet").light : Style.textGold
+
+                Behavior on opacity { NumberAnimation { duration: Style.slow } }
+            }
+            Item {
+                anchors.fill: parent
+                transform: Scale { origin.x: root.width / 2; xScale: root.facing }
+
+                WheelFace { anchors.fill: parent; name: root.face; sliceTexts: root.sliceTexts; rotation: root.holderAngle + root.faceAngle }
+                Picture { anchors.fill: parent; name: "wheels/gloss" }
+                Picture {
+                    anchors.fill: parent
+                    visible: root.highlighted
+                    name: "wheels/highlight"
+
+                    SequentialAnimation on opacity {
+                        running: root.highlighted && root.visible
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 0.15; to: 1; duration: Style.normal }
+                        NumberAnimation { to: 0.15; duration: Style.normal }
+                    }
+                }
+                Picture { anchors.fill: parent; name: "wheels/rim" + root.trim }
+                WheelLights { anchors.fill: parent; racing: root.spinning || root.highlighted }
+                Picture { id: hub; anchors.centerIn: parent; width: root.width * 0.24; name: "wheels/hub" + root.trim; Shine { mask: hub.name } }
+                Picture {
+                    id: pointer
+                    objectName: "pointer"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -56 }
+                    name: "wheels/pointer" + root.trim
+                    transform: Rotation { origin { x: 60; y: 52 } angle: root.pointerAngle }
+                }
+            }
+            Sparkle { x: (parent.width - width) / 2; width: 320; height: 400; visible: root.highlighted; count: 9 }
+            Glow { anchors.centerIn: parent; width: 512; height: width; scale: 3.2; visible: opacity > 0; opacity: root.flash; tint: Style.text }
+        }
+    }
+
+    AnimationPlayer {
+        id: player
+        onFinished: name => name === "WheelSpinAnim" ? root.StopSpinning() : root.StopSwitching()
+
+        Clip {
+            name: "WheelSpinAnim"
+            NumberAnimation { target: root; property: "holderAngle"; from: 0; to: -8; duration: 300; easing.type: Easing.OutSine }
+            NumberAnimation { target: root; property: "holderAngle"; to: 150; duration: 400; easing.type: Easing.InQuad }
+            NumberAnimation { target: root; property: "holderAngle"; to: 4 * 360 + root.landingAngle; duration: 5400; easing.type: Easing.OutCubic }
+            ScriptAction { script: root.HighlightSlice() }
+            PauseAnimation { duration: 1300 }
+        }
+        Clip {
+            name: "WheelBasicToPremiumAnim"
+            ScriptAction { script: root.PlaySwitchMusic() }
+            ParallelAnimation {
+                NumberAnimation { target: root; property: "facing"; from: 1; to: 0; duration: Style.slow; easing.type: Easing.InBack }
+                NumberAnimation { target: root; property: "flash"; to: 1; duration: Style.slow; easing.type: Easing.InCubic }
+            }
+            ScriptAction { script: root.SwitchCoinValues() }
+            ParallelAnimation {
+                NumberAnimation { target: root; property: "facing"; to: 1; duration: Style.slow; easing.type: Easing.OutBack }
+                NumberAnimation { target: root; property: "flash"; to: 0; duration: 2 * Style.slow }
+            }
+        }
+    }
+    AnimationPlayer {
+        id: pointerPlayer
+
+        Clip {
+            name: "PinMoveAnim"
+            NumberAnimation { target: root; property: "pointerAngle"; from: -24; to: 0; duration: 260; easing.type: Easing.OutBack }
+        }
+    }
+}

@@ -1,5 +1,10 @@
 #include "server/Server.h"
 
+#include <algorithm>
+#include <thread>
+
+#include <sys/resource.h>
+
 namespace server {
 
 Server::Server(const ServiceOptions& service, const ListenOptions& listen)
@@ -14,6 +19,20 @@ Server::Server(const ServiceOptions& service, const ListenOptions& listen)
         return
             [worker = std::make_shared<Service>(options)](const Request& request) { return worker->Handle(request); };
     });
+}
+
+int SharedServerThreads()
+{
+    return std::clamp(int(std::thread::hardware_concurrency()), 4, 16);
+}
+
+void AllowManyConnections()
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 }
 
 } // namespace server

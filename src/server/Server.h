@@ -16,4 +16,9 @@ private:
     std::optional<HttpServer> http;
 };
 
+// How many threads a server for many players runs on this machine. Each has a database connection.
+int SharedServerThreads();
+// Raises the process's limit on open files. Each connected player holds one, and the usual limit is only a thousand.
+void AllowManyConnections();
+
 } // namespace server

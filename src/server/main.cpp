@@ -7,11 +7,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <algorithm>
 #include <csignal>
-#include <thread>
-
-#include <sys/resource.h>
 
 using namespace server;
 
@@ -38,16 +34,6 @@ int Fail(const QString& message, int exitCode = EXIT_FAILURE)
 {
     QTextStream(stderr) << message << Qt::endl;
     return exitCode;
-}
-
-// Each connected player holds a file descriptor, and the usual limit is only a thousand.
-void AllowManyConnections()
-{
-    rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) == 0) {
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
-    }
 }
 
 int ServeUntilSignal(const ServiceOptions& service, const ListenOptions& listen)
@@ -89,7 +75,7 @@ int Serve(const QStringList& words)
                              .durability = Durability::PowerLoss},
                             {.host = address.host(),
                              .port = quint16(address.port()),
-                             .threads = std::clamp(int(std::thread::hardware_concurrency()), 4, 16),
+                             .threads = SharedServerThreads(),
                              .certificateFile = flags.value("cert"),
                              .keyFile = flags.value("key")});
 }

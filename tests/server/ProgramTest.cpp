@@ -1,0 +1,144 @@
+#include "ContractTest.h"
+
+#include <QThread>
+
+#include <thread>
+
+using namespace server;
+
+namespace {
+
+// `felmarsh-server serve` in a process of its own.
+class Serving {
+public:
+    Serving(const QString& database, const QStringList& flags = {})
+    {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(SERVER_PROGRAM, QStringList{"serve", "--listen", "127.0.0.1:0", "--db", database} + flags);
+        EXPECT_TRUE(process.waitForReadyRead());
+        url = QString(process.readLine()).trimmed().section(' ', -1);
+    }
+
+    ~Serving()
+    {
+        if (process.state() != QProcess::Running)
+            return;
+        process.terminate();
+        EXPECT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    }
+
+    void Kill()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+
+    QString url;
+
+private:
+    QProcess process;
+};
+
+class Program : public testing::TestWithParam<DatabaseKind> {
+protected:
+    const TestDatabase database{GetParam()};
+};
+ON_BOTH_DATABASES(Program);
+
+TEST_P(Program, KilledUnderLoadItKeepsEveryWriteThatItAcknowledged)
+{
+    constexpr int PLAYERS = 8;
+    constexpr int WRITES_BEFORE_KILL = 400;
+    struct Progress {
+        QString ticket;
+        int saved = 0;
+        int scored = 0;
+    };
+    std::array<Progress, PLAYERS> acknowledged;
+    std::atomic<int> writes = 0;
+    {
+        Serving doomed(database.Location());
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < PLAYERS; ++i) {
+            threads.emplace_back([&, i, url = doomed.url] {
+                TestPlayer player(url, QString::number(i));
+                player.LogIn();
+                if (player.Function("StartPlayerSession").status != 200)
+                    return;
+                acknowledged[i].ticket = player.ticket;
+                for (int n = 1;; ++n, writes += 2) {
+                    if (player.Client("UpdateUserData", {{"data", QJsonObject{{"n", QString::number(n)}}}}).status != 200)
+                        return;
+                    acknowledged[i].saved = n;
+                    if (player.Function("UpdatePlayerSession", {{"score", n}, {"coins", 500}}).status != 200)
+                        return;
+                    acknowledged[i].scored = n;
+                }
+            });
+        }
+        for (const QDeadlineTimer deadline(60'000); writes < WRITES_BEFORE_KILL && !deadline.hasExpired();)
+            QThread::msleep(1);
+        doomed.Kill();
+    }
+    ASSERT_GE(writes, WRITES_BEFORE_KILL);
+
+    const Serving restarted(database.Location());
+    for (const Progress& progress : acknowledged) {
+        TestPlayer player(restarted.url, {});
+        player.ticket = progress.ticket;
+        const Reply save = player.Client("GetUserData", {{"keys", QJsonArray()}});
+        // The write in flight may have been stored too, but then whole.
+        EXPECT_THAT(save["dataVersion"].toInt(), testing::AnyOf(progress.saved, progress.saved + 1));
+        EXPECT_EQ(save["data"]["n"].toString().toInt(), save["dataVersion"].toInt());
+        EXPECT_GE(player.Result("GetPlayerTournamentData")["bestScore"].toInt(), progress.scored);
+    }
+}
+
+TEST_P(Program, TwoServersAndTheAdminShareOneGame)
+{
+    const Serving one(database.Location());
+    const Serving other(database.Location(), {"--sandbox"});
+    TestPlayer ann(one.url, "ann");
+    TestPlayer bob(other.url, "bob");
+    EXPECT_EQ(ann.LogInWithFacebook("77").Error(), "SandboxOnly");
+    ann.LogIn();
+    bob.LogInWithFacebook("77");
+
+    EXPECT_EQ(QProcess::execute(SERVER_PROGRAM, {"admin", "--db", database.Location(), "pool", "7000000"}), 0);
+    ann.Serverless("AddToJackpot", {{"amount", 1000000}});
+    ann.Function("StartPlayerSession");
+    ann.Function("UpdatePlayerSession", {{"score", 45}, {"coins", 0}});
+
+    // This server runs on the real clock, so the pool may have grown by a drip or two.
+    EXPECT_NEAR(bob.Serverless("CheckJackpot")["body"].toDouble(), 8000000, 100);
+    EXPECT_THAT(bob.Client("GetLeaderboard", TestPlayer::Board(1, 3))["leaderboard"][0].toObject(),
+                Holds({{"playFabId", ann.id}, {"statValue", 45}}));
+}
+
+TEST(ServerProgram, SpeaksOnlyTlsWhenGivenACertificate)
+{
+    const QTemporaryDir folder;
+    const QString certificate = folder.filePath("cert.pem");
+    const QString key = folder.filePath("key.pem");
+    const QStringList request = QProcess::splitCommand(
+        u"req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1");
+    ASSERT_EQ(QProcess::execute("openssl", request + QStringList{"-out", certificate, "-keyout", key}), 0);
+
+    const Serving secure(folder.filePath("server.db"), {"--cert", certificate, "--key", key});
+    EXPECT_EQ(TestPlayer(QString(secure.url).replace("https", "http"), "ann").LogIn().status, 0);
+    EXPECT_EQ(TestPlayer(secure.url, "ann", certificate).LogIn().status, 200);
+}
+
+TEST(ServerProgram, FailsOnAWrongCommandLine)
+{
+    const TestDatabase database(DatabaseKind::Sqlite);
+    for (const char* words : {"", "serve --db DB", "serve --listen 127.0.0.1 --db DB", "serve --listen 127.0.0.1:0",
+                              "serve --listen 127.0.0.1:0 --db DB --cert only.pem",
+                              "serve --listen 127.0.0.1:0 --db DB --cert no.pem --key no.pem", "admin --db DB ban nobody"}) {
+        const QStringList arguments = QProcess::splitCommand(QString(words)).replaceInStrings("DB", database.Location());
+        EXPECT_GT(QProcess::execute(SERVER_PROGRAM, arguments), 0) << words;
+    }
+}
+
+} // namespace

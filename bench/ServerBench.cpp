@@ -43,17 +43,32 @@ const QString SAVE = QString("SingleHandsPlayed§1234#").repeated(160);
 
 // Looking for gifts is most of what a game does. Three calls in ten write.
 const Step MIX[] = {
-    {40, [](TestPlayer& p, int) { return p.Client("GetUserData", {{"keys", QJsonArray{"GrabEvent_FreeCoins"}}}); }},
+    {40,
+     [](TestPlayer& p, int) {
+         return p.Client("GetUserData", {{"keys", QJsonArray{"GrabEvent_FreeCoins"}}});
+     }},
     {10, [](TestPlayer& p, int) { return p.Serverless("CheckJackpot"); }},
-    {12, [](TestPlayer& p, int n) { return p.Function("UpdatePlayerSession", {{"score", n}, {"coins", 9000}}); }},
-    {8, [](TestPlayer& p, int n) { return p.Client("UpdateUserData", {{"data", QJsonObject{{"data", SAVE + QString::number(n)}}}}); }},
-    {7, [](TestPlayer& p, int) { return p.Serverless("AddToJackpot", {{"amount", 5500}}); }},
+    {12,
+     [](TestPlayer& p, int n) {
+         return p.Function("UpdatePlayerSession", {{"score", n}, {"coins", 9000}});
+     }},
+    {8,
+     [](TestPlayer& p, int n) {
+         return p.Client("UpdateUserData", {{"data", QJsonObject{{"data", SAVE + QString::number(n)}}}});
+     }},
+    {7,
+     [](TestPlayer& p, int) {
+         return p.Serverless("AddToJackpot", {{"amount", 5500}});
+     }},
     {3, [](TestPlayer& p, int) { return p.Function("GetPlayerTournamentData"); }},
     {3, [](TestPlayer& p, int) { return p.Function("GetTournamentData"); }},
     {5, [](TestPlayer& p, int) { return p.Client("GetLeaderboard", TestPlayer::Board(1, 3)); }},
     {2, [](TestPlayer& p, int) { return p.Client("GetLeaderboard", TestPlayer::Board(1, 50)); }},
     {3, [](TestPlayer& p, int) { return p.Client("GetLeaderboardAroundPlayer", TestPlayer::Board(1, 1)); }},
-    {3, [](TestPlayer& p, int) { return p.Client("GetUserData", {{"keys", QJsonArray()}}); }},
+    {3,
+     [](TestPlayer& p, int) {
+         return p.Client("GetUserData", {{"keys", QJsonArray()}});
+     }},
     {2, [](TestPlayer& p, int) { return p.Client("GetTitleData"); }},
     {2, [](TestPlayer& p, int) { return p.Function("GetAdSegment"); }},
 };
@@ -120,7 +135,7 @@ void PageAroundPlayer(benchmark::State& state, DatabaseKind kind)
         db.Run("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                "INSERT INTO players (id, created_at, country) SELECT 'P' || i, i, '' FROM n",
                ENTRANTS - 1);
-        db.Run("INSERT INTO entries SELECT 1, id, 1, 1 + created_at * 7919 % 5000, created_at, 0 FROM players");
+        db.Run("INSERT INTO entries SELECT 1, id, 1, 1 + created_at * 7919 % 5000, -created_at, 0 FROM players");
     });
     // What a database that has been running for a while has done by itself.
     db.RunScript("VACUUM; ANALYZE");
@@ -136,8 +151,17 @@ void PageAroundPlayer(benchmark::State& state, DatabaseKind kind)
 }
 
 BENCHMARK_CAPTURE(ManyPlayers, sqlite, DatabaseKind::Sqlite)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(ManyPlayers, postgres, DatabaseKind::Postgres)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(PageAroundPlayer, sqlite, DatabaseKind::Sqlite)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PageAroundPlayer, postgres, DatabaseKind::Postgres)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ManyPlayers, postgres, DatabaseKind::Postgres)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(PageAroundPlayer, sqlite, DatabaseKind::Sqlite)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PageAroundPlayer, postgres, DatabaseKind::Postgres)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

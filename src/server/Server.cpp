@@ -23,7 +23,8 @@ Server::Server(const ServiceOptions& service, const ListenOptions& listen)
 
 int SharedServerThreads()
 {
-    return std::clamp(int(std::thread::hardware_concurrency()), 4, 16);
+    // More than there are processors, since a thread is mostly waiting for the database.
+    return std::clamp(2 * int(std::thread::hardware_concurrency()), 4, 16);
 }
 
 void AllowManyConnections()

@@ -26,7 +26,8 @@ TEST_P(Accounts, ADeviceIsProvenByItsSecretAndNoSecretIsStored)
 {
     TestPlayer ann = LoggedIn("ann");
     EXPECT_EQ(QString("Player #" + ann.id).size(), 20);
-    EXPECT_THAT(ann.Client("GetAccountInfo").Json(), Holds({{"created", START}, {"displayName", ""}, {"avatarUrl", ""}}));
+    EXPECT_THAT(ann.Client("GetAccountInfo").Json(),
+                Holds({{"created", START}, {"displayName", ""}, {"avatarUrl", ""}}));
     EXPECT_EQ(LoggedIn("ann").id, ann.id);
 
     QJsonObject stolenId = ann.DeviceProof();
@@ -120,7 +121,8 @@ TEST_P(Accounts, UserDataMergesAndEveryWriteRaisesItsVersion)
     EXPECT_THAT(UserData(ann), Holds({{"data", all}, {"dataVersion", 3}}));
     EXPECT_EQ(UserData(ann, {"empty", "permanent_special_offer"}).value("data"), QJsonObject({{"empty", ""}}));
     Save(ann, {{"permanent_special_offer", "forged"}});
-    EXPECT_EQ(ann.Client("GetUserReadOnlyData")["data"], QJsonObject({{"permanent_special_offer", "liveops_9_99;200;8"}}));
+    EXPECT_EQ(ann.Client("GetUserReadOnlyData")["data"],
+              QJsonObject({{"permanent_special_offer", "liveops_9_99;200;8"}}));
 
     QJsonObject flood;
     for (int i = 0; i < 64; ++i)
@@ -144,11 +146,16 @@ TEST_P(Accounts, OthersSeeOnlyThePublicProfileReadFromTheSave)
                         "TournamentTop100Reached§-5#GOALS_COMPLETED§9#ModesPlayedList§5,6#"}});
 
     const QJsonObject expected{
-        {"facebookID", "4711"},          {"displayName", "Twin"},
-        {"avatarID", "7"},               {"creationDate", "2027-03-07T12:00:00Z"},
-        {"countryCode", "SE"},           {"gamesPlayed", 4123},
-        {"megaJackpotsWon", 2},          {"tournamentHighestRank", 1204},
-        {"tournamentTop100Reached", 0},  {"goalsCompleted", 9},
+        {"facebookID", "4711"},
+        {"displayName", "Twin"},
+        {"avatarID", "7"},
+        {"creationDate", "2027-03-07T12:00:00Z"},
+        {"countryCode", "SE"},
+        {"gamesPlayed", 4123},
+        {"megaJackpotsWon", 2},
+        {"tournamentHighestRank", 1204},
+        {"tournamentTop100Reached", 0},
+        {"goalsCompleted", 9},
         {"modesPlayedList", "5,6" + QString(",0").repeated(38)},
     };
     EXPECT_EQ(bob.Result("GetPlayerData", {{"playerID", ann.id}}), expected);
@@ -159,7 +166,8 @@ TEST_P(Accounts, SegmentsFollowVideosAndPurchasesUnlessPinned)
 {
     TestPlayer ann = LoggedIn("ann");
     const auto segments = [&] {
-        return ann.Result("GetAdSegment")["segment"].toString() + ' ' + ann.Result("GetPurchaseSegment")["segment"].toString();
+        return ann.Result("GetAdSegment")["segment"].toString() + ' ' +
+               ann.Result("GetPurchaseSegment")["segment"].toString();
     };
     EXPECT_EQ(segments(), "NonEngagedUser NonSpender");
 
@@ -170,8 +178,9 @@ TEST_P(Accounts, SegmentsFollowVideosAndPurchasesUnlessPinned)
     }
     EXPECT_EQ(segments(), "EngagedUser MiniMinnow");
     EXPECT_TRUE(Admin("player " + ann.id).contains("MultipleDevices = 2\n"));
-    EXPECT_EQ(ann.Client("UpdatePlayerStatistics", {{"statistics", QJsonObject{{"TournamentLeaderboard1", 9}}}}).Error(),
-              "InvalidParams");
+    EXPECT_EQ(
+        ann.Client("UpdatePlayerStatistics", {{"statistics", QJsonObject{{"TournamentLeaderboard1", 9}}}}).Error(),
+        "InvalidParams");
 
     Admin("segment " + ann.id + " purchase Whale");
     Admin("segment " + ann.id + " ad AdWhale");
@@ -223,8 +232,9 @@ TEST_P(Accounts, OnlyASandboxTakesTheWordOfASignInOrAStore)
     EXPECT_EQ(ann.LogInWithFacebook("77").Error(), "SandboxOnly");
     EXPECT_EQ(ann.LogIn().Error(), "");
     EXPECT_EQ(ann.Client("LinkApple", TestPlayer::SocialToken("77")).Error(), "SandboxOnly");
-    EXPECT_EQ(ann.Client("ReportSandboxPurchase", {{"transactionId", "1"}, {"productId", "p"}, {"priceCents", 9}}).Error(),
-              "SandboxOnly");
+    EXPECT_EQ(
+        ann.Client("ReportSandboxPurchase", {{"transactionId", "1"}, {"productId", "p"}, {"priceCents", 9}}).Error(),
+        "SandboxOnly");
 }
 
 TEST_P(Accounts, TitleDataOffersAndLocationFollowTheOperator)
@@ -235,7 +245,8 @@ TEST_P(Accounts, TitleDataOffersAndLocationFollowTheOperator)
                 Holds({{"AwsJackpotResetAmount", "500000"}, {"JackpotQualifierIndex", "4"}, {"EventID2", "3"}}));
 
     Admin("set offers liveops_4_99;100;1 liveops_49_99;300;64;48");
-    for (const auto& [old, next] : {std::pair{1, "liveops_49_99;300;64;48"}, {64, "liveops_4_99;100;1"}, {9, "liveops_4_99;100;1"}})
+    for (const auto& [old, next] :
+         {std::pair{1, "liveops_49_99;300;64;48"}, {64, "liveops_4_99;100;1"}, {9, "liveops_4_99;100;1"}})
         EXPECT_EQ(ann.Function("GetNextLiveOpsOffer", {{"oldOfferID", old}})["result"], next);
 
     EXPECT_EQ(ann.Get("/check")["location"]["is_eu"], false);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QScopeGuard>
+#include <QSqlRecord>
 #include <QUrl>
 
 void PrintTo(const QString& text, std::ostream* out)

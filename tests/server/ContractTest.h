@@ -36,5 +36,6 @@ protected:
 };
 
 #define ON_BOTH_DATABASES(Suite)                                                                                       \
-    INSTANTIATE_TEST_SUITE_P(Server, Suite, testing::Values(DatabaseKind::Sqlite, DatabaseKind::Postgres),             \
-                             [](const auto& test) { return test.param == DatabaseKind::Sqlite ? "Sqlite" : "Postgres"; })
+    INSTANTIATE_TEST_SUITE_P(                                                                                          \
+        Server, Suite, testing::Values(DatabaseKind::Sqlite, DatabaseKind::Postgres),                                  \
+        [](const auto& test) { return test.param == DatabaseKind::Sqlite ? "Sqlite" : "Postgres"; })

@@ -64,8 +64,8 @@ protected:
     {
         const Reply reply = player.Send(path, body);
         const bool wonNothing = path == TestPlayer::CLAIM_PATH && reply["winamount"] == 0;
-        EXPECT_TRUE(reply.status / 100 == 4 || wonNothing)
-            << qPrintable(path) << ' ' << body.left(200).constData() << " got " << reply.status << reply.body.constData();
+        EXPECT_TRUE(reply.status / 100 == 4 || wonNothing) << qPrintable(path) << ' ' << body.left(200).constData()
+                                                           << " got " << reply.status << reply.body.constData();
     }
 
     static QByteArray With(QJsonObject body, const QString& key, const QJsonValue& value)
@@ -77,11 +77,13 @@ protected:
     void Attack(const QString& path, const Route& route, const QJsonObject& good)
     {
         const QByteArray whole = QJsonDocument(good).toJson(QJsonDocument::Compact);
-        for (const QByteArray& broken : {whole.chopped(1), QByteArray("[]"), QByteArray("\xff\xfe"), QByteArray(100'000, '[')})
+        for (const QByteArray& broken :
+             {whole.chopped(1), QByteArray("[]"), QByteArray("\xff\xfe"), QByteArray(100'000, '[')})
             ExpectRefused(ann, path, broken);
         EXPECT_EQ(ann.Send(path, With(good, "padding", QString(HttpServer::MAX_BODY_BYTES, 'x'))).status, 413);
 
-        const QJsonArray wrongValues{true, QJsonValue::Null, -1e300, QString(70'000, '9'), QString("ann") + QChar::Null, QJsonArray{1}};
+        const QJsonArray wrongValues{
+            true, QJsonValue::Null, -1e300, QString(70'000, '9'), QString("ann") + QChar::Null, QJsonArray{1}};
         for (const QString& key : good.keys()) {
             for (const auto& wrong : wrongValues)
                 ExpectRefused(ann, path, With(good, key, wrong));
@@ -163,12 +165,26 @@ TEST_P(HostileInput, AWrongAdminCommandChangesNothing)
 {
     ann.Function("StartPlayerSession");
     const QString before = Dump();
-    for (const QString& command : QStringList{
-             "", "bogus", "ban", "ban nobody", "segment " + ann.id + " ad Whale", "verify " + ann.id, "pool 0", "pool nan",
-             "set eu maybe", "set colour red", "set offers liveops_49_99;100;1", "set offers liveops_4_99;100;43",
-             "start-tournament id=1", "start-tournament mode=SNAP", "start-tournament costs=", "start-tournament minutes=0",
-             "start-tournament prizes=3,5,3,4", "start-tournament prizes=1,5,3", "start-tournament colour=red",
-             "start-tournament prizes=1,1,2,1,3,1,4,1,5,1,6,1,7,1,8,1,9,1,10,1"}) {
+    for (const QString& command : QStringList{"",
+                                              "bogus",
+                                              "ban",
+                                              "ban nobody",
+                                              "segment " + ann.id + " ad Whale",
+                                              "verify " + ann.id,
+                                              "pool 0",
+                                              "pool nan",
+                                              "set eu maybe",
+                                              "set colour red",
+                                              "set offers liveops_49_99;100;1",
+                                              "set offers liveops_4_99;100;43",
+                                              "start-tournament id=1",
+                                              "start-tournament mode=SNAP",
+                                              "start-tournament costs=",
+                                              "start-tournament minutes=0",
+                                              "start-tournament prizes=3,5,3,4",
+                                              "start-tournament prizes=1,5,3",
+                                              "start-tournament colour=red",
+                                              "start-tournament prizes=1,1,2,1,3,1,4,1,5,1,6,1,7,1,8,1,9,1,10,1"}) {
         EXPECT_FALSE(TryAdmin(command)) << qPrintable(command);
     }
     EXPECT_EQ(Dump(), before);

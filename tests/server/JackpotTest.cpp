@@ -141,7 +141,8 @@ TEST_P(Jackpot, TheWinnersTextIsAsciiNewestFirstAndCannotBeForged)
 
     for (int win = 2; win <= 101; ++win)
         Claim(ann, QString::number(win));
-    EXPECT_EQ(ann.Serverless("GetLatestJackpotWinners", {{"numberOfWinners", "500"}})["body"].toString().count(';'), 99);
+    EXPECT_EQ(ann.Serverless("GetLatestJackpotWinners", {{"numberOfWinners", "500"}})["body"].toString().count(';'),
+              99);
 }
 
 TEST_P(Jackpot, FiftyClaimsAtOnceThroughTwoServersEmptyThePoolOnce)

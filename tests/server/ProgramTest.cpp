@@ -68,7 +68,8 @@ TEST_P(Program, KilledUnderLoadItKeepsEveryWriteThatItAcknowledged)
                     return;
                 acknowledged[i].ticket = player.ticket;
                 for (int n = 1;; ++n, writes += 2) {
-                    if (player.Client("UpdateUserData", {{"data", QJsonObject{{"n", QString::number(n)}}}}).status != 200)
+                    if (player.Client("UpdateUserData", {{"data", QJsonObject{{"n", QString::number(n)}}}}).status !=
+                        200)
                         return;
                     acknowledged[i].saved = n;
                     if (player.Function("UpdatePlayerSession", {{"score", n}, {"coins", 500}}).status != 200)
@@ -121,8 +122,8 @@ TEST(ServerProgram, SpeaksOnlyTlsWhenGivenACertificate)
     const QTemporaryDir folder;
     const QString certificate = folder.filePath("cert.pem");
     const QString key = folder.filePath("key.pem");
-    const QStringList request = QProcess::splitCommand(
-        u"req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1");
+    const QStringList request = QProcess::splitCommand(u"req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+                                                       u"-subj /CN=test -addext subjectAltName=IP:127.0.0.1");
     ASSERT_EQ(QProcess::execute("openssl", request + QStringList{"-out", certificate, "-keyout", key}), 0);
 
     const Serving secure(folder.filePath("server.db"), {"--cert", certificate, "--key", key});
@@ -133,10 +134,12 @@ TEST(ServerProgram, SpeaksOnlyTlsWhenGivenACertificate)
 TEST(ServerProgram, FailsOnAWrongCommandLine)
 {
     const TestDatabase database(DatabaseKind::Sqlite);
-    for (const char* words : {"", "serve --db DB", "serve --listen 127.0.0.1 --db DB", "serve --listen 127.0.0.1:0",
-                              "serve --listen 127.0.0.1:0 --db DB --cert only.pem",
-                              "serve --listen 127.0.0.1:0 --db DB --cert no.pem --key no.pem", "admin --db DB ban nobody"}) {
-        const QStringList arguments = QProcess::splitCommand(QString(words)).replaceInStrings("DB", database.Location());
+    for (const char* words :
+         {"", "serve --db DB", "serve --listen 127.0.0.1 --db DB", "serve --listen 127.0.0.1:0",
+          "serve --listen 127.0.0.1:0 --db DB --cert only.pem",
+          "serve --listen 127.0.0.1:0 --db DB --cert no.pem --key no.pem", "admin --db DB ban nobody"}) {
+        const QStringList arguments =
+            QProcess::splitCommand(QString(words)).replaceInStrings("DB", database.Location());
         EXPECT_GT(QProcess::execute(SERVER_PROGRAM, arguments), 0) << words;
     }
 }

@@ -36,7 +36,10 @@ protected:
     {
         QStringList rows;
         for (const QJsonValue row : player.Client(call, board)["leaderboard"].toArray())
-            rows << QString("%1 %2 %3").arg(row["position"].toInt()).arg(row["displayName"].toString()).arg(row["statValue"].toInt());
+            rows << QString("%1 %2 %3")
+                        .arg(row["position"].toInt())
+                        .arg(row["displayName"].toString())
+                        .arg(row["statValue"].toInt());
         return rows.join(", ");
     }
 
@@ -62,7 +65,8 @@ TEST_P(Tournaments, OneRunsFromTheStartAndTwoFollowEachWeekThroughEveryMode)
 
         now = previous["nextTournamentStartDate"].toInteger();
         tournament = ann.Result("GetTournamentData");
-        EXPECT_THAT(tournament, Holds({{"id", id}, {"isActive", true}, {"gameModeName", previous["nextGameModeName"]}}));
+        EXPECT_THAT(tournament,
+                    Holds({{"id", id}, {"isActive", true}, {"gameModeName", previous["nextGameModeName"]}}));
         modes << tournament["gameModeName"].toString();
     }
     EXPECT_EQ(modes.size(), 8);
@@ -84,8 +88,12 @@ TEST_P(Tournaments, ARepeatedStartIsTheSameRoundAndAnyOtherIsANewOne)
     EXPECT_THAT(ann.Result("GetTournamentData"),
                 Holds({{"id", 7}, {"gameModeName", "JACKS OR BETTER"}, {"sessionLength", 4.9}, {"prizePool", 90000}}));
     const QJsonObject first = Start(ann);
-    EXPECT_THAT(first, Holds({{"sessionActive", true}, {"score", 0}, {"coins", 150000}, {"finishedSessions", 1},
-                              {"tournamentID", 7}, {"endDate", START + 294 * SECOND}}));
+    EXPECT_THAT(first, Holds({{"sessionActive", true},
+                              {"score", 0},
+                              {"coins", 150000},
+                              {"finishedSessions", 1},
+                              {"tournamentID", 7},
+                              {"endDate", START + 294 * SECOND}}));
     now += 59 * SECOND;
     EXPECT_EQ(Start(ann), first);
     now += SECOND;
@@ -139,10 +147,15 @@ TEST_P(Tournaments, SettlementWaitsForTheLastRoundAndHappensOnce)
     EXPECT_THAT(Record(ann), Holds({{"finalRank", 1}, {"prize", 50000}, {"finalScore", 70}}));
     EXPECT_THAT(Record(early), Holds({{"finalRank", 2}, {"prize", 20000}}));
     EXPECT_THAT(Record(late), Holds({{"finalRank", 3}, {"prize", 20000}, {"bestScore", 50}}));
-    EXPECT_THAT(Record(last), Holds({{"finalRank", 4}, {"prize", 0}, {"finishedSessions", 1}, {"dataVersion", versionBefore + 100000}}));
+    EXPECT_THAT(
+        Record(last),
+        Holds({{"finalRank", 4}, {"prize", 0}, {"finishedSessions", 1}, {"dataVersion", versionBefore + 100000}}));
 
     now = START + 2 * HOUR;
-    EXPECT_THAT(Record(last), Holds({{"tournamentID", 7}, {"finishedSessions", 0}, {"bestScore", 0}, {"dataVersion", versionBefore + 200000}}));
+    EXPECT_THAT(
+        Record(last),
+        Holds(
+            {{"tournamentID", 7}, {"finishedSessions", 0}, {"bestScore", 0}, {"dataVersion", versionBefore + 200000}}));
     EXPECT_EQ(ann.Serverless("GetAllTimeTournamentWinners", {{"numberOfWinners", "100"}})["body"],
               ann.id + ",70,2027-03-07T13:00:00+00:00,Ann  Lee,JACKS OR BETTER,");
 }
@@ -155,7 +168,8 @@ TEST_P(Tournaments, UnclaimedPrizesAddUpAndArePaidToOneLogin)
     EXPECT_EQ(phone.Function("ClaimPrize").Error(), "NothingToClaim");
 
     Admin("start-tournament");
-    EXPECT_THAT(Start(phone), Holds({{"tournamentID", 8}, {"finishedSessions", 1}, {"prize", 50000}, {"finalRank", 1}}));
+    EXPECT_THAT(Start(phone),
+                Holds({{"tournamentID", 8}, {"finishedSessions", 1}, {"prize", 50000}, {"finalRank", 1}}));
     Entrant("Cid", 99);
     Admin("start-tournament");
     EXPECT_THAT(Start(phone), Holds({{"prize", 70000}, {"finalRank", 2}}));

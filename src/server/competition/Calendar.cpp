@@ -51,7 +51,7 @@ bool StepIsDue(Database& db, const Tournament& current, qint64 now)
 void Settle(Database& db, const Tournament& tournament)
 {
     db.Run("UPDATE entries SET final_rank = ranked.place FROM "
-           "(SELECT player_id, ROW_NUMBER() OVER (ORDER BY best_score DESC, scored_at, player_id) AS place "
+           "(SELECT player_id, ROW_NUMBER() OVER (ORDER BY best_score DESC, earliness DESC, player_id DESC) AS place "
            " FROM entries WHERE tournament_id = ?) AS ranked "
            "WHERE tournament_id = ? AND entries.player_id = ranked.player_id",
            tournament.id, tournament.id);

@@ -21,8 +21,9 @@ Board RequestedBoard(const Call& call)
     return {call.params.Integer("version", 0, MAX_INT), call.params.Integer("maxResultsCount", 1, MAX_ROWS)};
 }
 
-void Append(QJsonArray& page, const std::vector<Row>& rows, qint64 firstPosition)
+QJsonValue Reply(const std::vector<Row>& rows, qint64 firstPosition)
 {
+    QJsonArray page;
     for (const Row& row : rows) {
         page << QJsonObject{{"playFabId", row.Text("id")},
                             {"displayName", row.Text("display_name")},
@@ -30,93 +31,92 @@ void Append(QJsonArray& page, const std::vector<Row>& rows, qint64 firstPosition
                             {"statValue", row.Int("best_score")},
                             {"position", firstPosition++}};
     }
-}
-
-// The skipping is done on the index alone; only the rows that are left are joined to their players.
-QJsonArray Page(Database& db, qint64 tournamentId, qint64 start, qint64 count)
-{
-    QJsonArray page;
-    if (count == 0)
-        return page;
-    Append(page,
-           db.All("SELECT id, display_name, avatar, best_score FROM "
-                  "(SELECT player_id, best_score, scored_at FROM entries WHERE tournament_id = ? "
-                  " ORDER BY best_score DESC, scored_at, player_id LIMIT ? OFFSET ?) AS page "
-                  "JOIN players ON id = player_id ORDER BY best_score DESC, scored_at, player_id",
-                  tournamentId, count, start),
-           start);
-    return page;
-}
-
-QJsonValue Reply(const QJsonArray& page)
-{
     return QJsonObject{{"leaderboard", page}};
 }
 
+// The skipping is done on the index alone; only the rows that are left are joined to their players.
 QJsonValue GetLeaderboard(Call& call)
 {
     const Board board = RequestedBoard(call);
-    return Reply(Page(call.db, board.tournamentId, call.params.Integer("startPosition", 0, MAX_INT), board.maxRows));
+    const qint64 start = call.params.Integer("startPosition", 0, MAX_INT);
+    return Reply(call.db.All("SELECT id, display_name, avatar, best_score FROM "
+                             "(SELECT player_id, best_score, earliness FROM entries WHERE tournament_id = ? "
+                             " ORDER BY best_score DESC, earliness DESC, player_id DESC LIMIT ? OFFSET ?) AS page "
+                             "JOIN players ON id = player_id ORDER BY best_score DESC, earliness DESC, player_id DESC",
+                             board.tournamentId, board.maxRows, start),
+                 start);
+}
+
+// A place in the ranking, from which the index is searched in either direction.
+struct Standing {
+    qint64 tournamentId;
+    qint64 score;
+    qint64 earliness;
+    QString playerId;
+};
+
+qint64 CountAhead(Database& db, const Standing& s)
+{
+    return db
+        .One("SELECT (SELECT COUNT(*) FROM entries WHERE tournament_id = ? AND best_score > ?) + "
+             "(SELECT COUNT(*) FROM entries WHERE tournament_id = ? AND best_score = ? "
+             " AND (earliness, player_id) > (?, ?)) AS total",
+             s.tournamentId, s.score, s.tournamentId, s.score, s.earliness, s.playerId)
+        .Int("total");
+}
+
+// Nearest first.
+std::vector<Row> RowsAhead(Database& db, const Standing& s, qint64 count)
+{
+    return db.All("SELECT id, display_name, avatar, best_score FROM entries JOIN players ON id = player_id "
+                  "WHERE tournament_id = ? AND (best_score, earliness, player_id) > (?, ?, ?) "
+                  "ORDER BY best_score, earliness, player_id LIMIT ?",
+                  s.tournamentId, s.score, s.earliness, s.playerId, count);
+}
+
+std::vector<Row> RowsBehind(Database& db, const Standing& s, qint64 count)
+{
+    return db.All("SELECT id, display_name, avatar, best_score FROM entries JOIN players ON id = player_id "
+                  "WHERE tournament_id = ? AND (best_score, earliness, player_id) < (?, ?, ?) "
+                  "ORDER BY best_score DESC, earliness DESC, player_id DESC LIMIT ?",
+                  s.tournamentId, s.score, s.earliness, s.playerId, count);
 }
 
 // The game asks again every second until it sees its own row, so a player who has not entered gets one too: after the
 // last entrant, but never as the leader of an empty board.
-QJsonArray PageEndingInUnranked(Call& call, const Board& board, const Row& me)
-{
-    const qint64 entrants =
-        call.db.One("SELECT COUNT(*) AS total FROM entries WHERE tournament_id = ?", board.tournamentId).Int("total");
-    const qint64 shown = std::min(entrants, board.maxRows - 1);
-    QJsonArray page = Page(call.db, board.tournamentId, entrants - shown, shown);
-    Append(page, {me}, std::max<qint64>(entrants, 1));
-    return page;
-}
-
-qint64 PositionOf(Database& db, qint64 tournamentId, const Row& entrant)
-{
-    const qint64 score = entrant.Int("best_score");
-    const Row ahead = db.One("SELECT (SELECT COUNT(*) FROM entries WHERE tournament_id = ? AND best_score > ?) + "
-                             "(SELECT COUNT(*) FROM entries WHERE tournament_id = ? AND best_score = ? "
-                             " AND (scored_at, player_id) < (?, ?)) AS total",
-                             tournamentId, score, tournamentId, score, entrant.Int("scored_at"), entrant.Text("id"));
-    return ahead.Int("total");
-}
-
 QJsonValue GetLeaderboardAroundPlayer(Call& call)
 {
     const Board board = RequestedBoard(call);
-    const Row me = call.db.One("SELECT id, display_name, avatar, best_score, scored_at, rounds FROM players "
+    const Row me = call.db.One("SELECT id, display_name, avatar, best_score, earliness, rounds FROM players "
                                "LEFT JOIN entries ON tournament_id = ? AND player_id = id WHERE id = ?",
                                board.tournamentId, call.caller.playerId);
-    if (me.Int("rounds") == 0)
-        return Reply(PageEndingInUnranked(call, board, me));
+    const bool entered = me.Int("rounds") > 0;
+    const Standing standing{board.tournamentId, entered ? me.Int("best_score") : -1, me.Int("earliness"),
+                            me.Text("id")};
+    const qint64 position = std::max<qint64>(CountAhead(call.db, standing), entered ? 0 : 1);
 
-    const qint64 position = PositionOf(call.db, board.tournamentId, me);
-    if (board.maxRows > 1)
-        return Reply(
-            Page(call.db, board.tournamentId, std::max<qint64>(0, position - board.maxRows / 2), board.maxRows));
-
-    // The usual question, "what is my rank?", needs no second walk down the board.
-    QJsonArray page;
-    Append(page, {me}, position);
-    return Reply(page);
+    std::vector<Row> rows = RowsAhead(call.db, standing, board.maxRows / 2);
+    const qint64 firstPosition = position - std::ssize(rows);
+    std::ranges::reverse(rows);
+    rows.push_back(me);
+    std::ranges::copy(RowsBehind(call.db, standing, board.maxRows - std::ssize(rows)), std::back_inserter(rows));
+    return Reply(rows, firstPosition);
 }
 
 QJsonValue GetFriendLeaderboard(Call& call)
 {
     const Board board = RequestedBoard(call);
     const QString& playerId = call.caller.playerId;
-    QJsonArray page;
-    Append(page,
-           call.db.All("SELECT id, display_name, avatar, best_score FROM "
-                       "(SELECT i.player_id AS friend_id FROM social_friends f "
-                       " JOIN identities i ON i.kind = 'facebook' AND i.subject = f.subject WHERE f.player_id = ? "
-                       " UNION SELECT CAST(? AS TEXT)) AS circle "
-                       "CROSS JOIN entries JOIN players ON id = player_id "
-                       "WHERE tournament_id = ? AND player_id = friend_id "
-                       "ORDER BY best_score DESC, scored_at, player_id LIMIT ?",
-                       playerId, playerId, board.tournamentId, board.maxRows),
-           0);
-    return Reply(page);
+    return Reply(
+        call.db.All("SELECT id, display_name, avatar, best_score FROM "
+                    "(SELECT i.player_id AS friend_id FROM social_friends f "
+                    " JOIN identities i ON i.kind = 'facebook' AND i.subject = f.subject WHERE f.player_id = ? "
+                    " UNION SELECT CAST(? AS TEXT)) AS circle "
+                    "CROSS JOIN entries JOIN players ON id = player_id "
+                    "WHERE tournament_id = ? AND player_id = friend_id "
+                    "ORDER BY best_score DESC, earliness DESC, player_id DESC LIMIT ?",
+                    playerId, playerId, board.tournamentId, board.maxRows),
+        0);
 }
 
 } // namespace

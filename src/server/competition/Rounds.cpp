@@ -129,7 +129,7 @@ QJsonValue StartPlayerSession(Call& call)
                 last.tournamentId > 0 ? last.coins : NO_PREVIOUS_ROUND, tournament.roundCoins, call.caller.playerId);
     call.db.Run("INSERT INTO entries VALUES (?, ?, 1, 0, ?, 0) "
                 "ON CONFLICT (tournament_id, player_id) DO UPDATE SET rounds = entries.rounds + 1",
-                tournament.id, call.caller.playerId, call.now);
+                tournament.id, call.caller.playerId, -call.now);
     return PlayerRecord(call, tournament);
 }
 
@@ -150,9 +150,9 @@ QJsonValue UpdatePlayerSession(Call& call)
     const bool changed = score != round.score || coins != round.coins;
     call.db.Run("UPDATE latest_rounds SET score = ?, coins = ?, uploaded = 1, data_version = ? WHERE player_id = ?",
                 score, coins, round.dataVersion + changed, call.caller.playerId);
-    call.db.Run("UPDATE entries SET best_score = ?, scored_at = ? "
+    call.db.Run("UPDATE entries SET best_score = ?, earliness = ? "
                 "WHERE tournament_id = ? AND player_id = ? AND best_score < ?",
-                score, call.now, tournament.id, call.caller.playerId, score);
+                score, -call.now, tournament.id, call.caller.playerId, score);
     return Done();
 }
 

@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QUrl>
 #include <QUrlQuery>
 
 #include <atomic>
 #include <mutex>
+
+#include <unistd.h>
 
 namespace server {
 namespace {
@@ -28,7 +31,24 @@ std::mutex sqliteWriter;
     throw StorageError(reason);
 }
 
+// All that "PRAGMA synchronous = FULL" would add, but after the next writer has been let in, so that writers wait for
+// the disk together rather than in turn.
+void FlushToDisk(const QString& log)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly) || fdatasync(file.handle()) != 0)
+        throw StorageError("The database's log could not be flushed to disk.");
+}
+
 } // namespace
+
+const QVariant& Row::Value(const char* column) const
+{
+    const qsizetype index = columns.indexOf(QLatin1String(column));
+    if (index < 0)
+        throw StorageError(std::string("No such column: ") + column);
+    return values[index];
+}
 
 Database::Registration::Registration()
 {
@@ -60,8 +80,10 @@ void Database::OpenSqlite(const QString& file, Durability durability)
     connection.setDatabaseName(file);
     connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
     Open();
-    RunPlain(durability == Durability::PowerLoss ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    RunPlain("PRAGMA synchronous = NORMAL");
     RunPlain("PRAGMA journal_mode = WAL");
+    if (durability == Durability::PowerLoss)
+        logToFlush = QFileInfo(file).canonicalFilePath() + "-wal";
 }
 
 void Database::OpenPostgres(const QString& address)
@@ -96,8 +118,12 @@ void Database::Write(const std::function<void()>& work)
 {
     if (isPostgres)
         return Transact("BEGIN ISOLATION LEVEL READ COMMITTED", work);
-    const std::scoped_lock turn(sqliteWriter);
-    Transact("BEGIN IMMEDIATE", work);
+    {
+        const std::scoped_lock turn(sqliteWriter);
+        Transact("BEGIN IMMEDIATE", work);
+    }
+    if (!logToFlush.isEmpty())
+        FlushToDisk(logToFlush);
 }
 
 void Database::Transact(const char* begin, const std::function<void()>& work)
@@ -172,9 +198,18 @@ int Database::Change(Sql sql, const QVariantList& values)
 std::vector<Row> Database::Select(Sql sql, const QVariantList& values)
 {
     QSqlQuery& query = Execute(sql, values);
+    const QSqlRecord header = query.record();
+    QStringList columns;
+    for (int i = 0; i < header.count(); ++i)
+        columns << header.fieldName(i);
+
     std::vector<Row> rows;
-    while (query.next())
-        rows.emplace_back(query.record());
+    while (query.next()) {
+        QVariantList cells(columns.size());
+        for (int i = 0; i < cells.size(); ++i)
+            cells[i] = query.value(i);
+        rows.emplace_back(columns, cells);
+    }
     if (query.lastError().isValid())
         Fail(query.lastError());
     query.finish();

@@ -4,7 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -22,14 +22,18 @@ struct Sql {
 
 class Row {
 public:
-    explicit Row(const QSqlRecord& record) : record(record) {}
+    Row(const QStringList& columns, const QVariantList& values) : columns(columns), values(values) {}
 
-    QString Text(const char* column) const { return record.value(column).toString(); }
-    qint64 Int(const char* column) const { return record.value(column).toLongLong(); }
+    // NULL reads as "" and 0.
+    QString Text(const char* column) const { return Value(column).toString(); }
+    qint64 Int(const char* column) const { return Value(column).toLongLong(); }
     bool Flag(const char* column) const { return Int(column) != 0; }
 
 private:
-    QSqlRecord record;
+    const QVariant& Value(const char* column) const;
+
+    QStringList columns;
+    QVariantList values;
 };
 
 // What a commit to a SQLite file outlives. PostgreSQL has its own setting.
@@ -107,6 +111,7 @@ private:
     std::vector<Row> Select(Sql sql, const QVariantList& values);
 
     const bool isPostgres;
+    QString logToFlush; // SQLite's write-ahead log, when each commit must outlive a power loss.
     Registration registration;
     QSqlDatabase connection;
     std::unordered_map<const char*, QSqlQuery> prepared;

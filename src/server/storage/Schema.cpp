@@ -110,11 +110,11 @@ CREATE TABLE entries (
     player_id TEXT NOT NULL,
     rounds BIGINT NOT NULL,
     best_score BIGINT NOT NULL,
-    scored_at BIGINT NOT NULL,
+    earliness BIGINT NOT NULL, -- minus the time of that score, so that the whole ranking runs one way
     final_rank BIGINT NOT NULL DEFAULT 0,
     PRIMARY KEY (tournament_id, player_id)
 );
-CREATE INDEX entries_by_rank ON entries (tournament_id, best_score DESC, scored_at, player_id);
+CREATE INDEX entries_by_rank ON entries (tournament_id, best_score, earliness, player_id);
 
 CREATE TABLE latest_rounds (
     player_id TEXT PRIMARY KEY,

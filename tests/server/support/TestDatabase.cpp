@@ -61,7 +61,8 @@ void TestDatabase::StartCluster()
         throw std::runtime_error("The cluster's folder cannot be handed to its owner.");
 
     QProcess initdb;
-    Start(initdb, "initdb", folder.path(), {"-D", "data", "-U", "test", "-A", "trust", "-E", "UTF8", "--no-locale", "-N"});
+    Start(initdb, "initdb", folder.path(),
+          {"-D", "data", "-U", "test", "-A", "trust", "-E", "UTF8", "--no-locale", "-N"});
     if (!initdb.waitForFinished(PATIENCE_MS) || initdb.exitCode() != 0)
         throw std::runtime_error(initdb.readAll().toStdString());
 

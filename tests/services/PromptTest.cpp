@@ -1,5 +1,8 @@
 #include "ServicesFixture.h"
 #include "services/consent/PrePrompts.h"
+#include "services/consent/PrivacyConsentHandler.h"
+#include "services/consent/PrivacyPopup.h"
+#include "services/consent/UIRateUsPopup.h"
 
 namespace {
 
@@ -36,6 +39,46 @@ TEST_F(Prompts, ThePointerFinishesItsMoveAndDontAllowLeavesTheSwitchOff)
     popup->Show();
     popup->ConfirmButtonPressed();
     EXPECT_EQ(Prefs::GetInt("ShowNotifications"), 1);
+}
+
+template <class T>
+T* AddPopup(const QString& view)
+{
+    return qobject_cast<T*>(Stage::Instantiate(Stage::View("Services", view), Stage::PersistentLayer()));
+}
+
+TEST_F(Prompts, OnlyTheFirstRatingAnswerIsReported)
+{
+    Start(DeviceKind::FireOS);
+    Device::SetUrlOpener([this](const QString& url) { events.append(url); });
+    auto* popup = AddPopup<UIRateUsPopup>("UIRateUsPopupView");
+    popup->Show();
+    popup->YesButtonPressed();
+    popup->YesButtonPressed();
+    EXPECT_TRUE(TakeEvents().endsWith("/get/fireos"));
+    popup->Show();
+    popup->YesButtonPressed();
+    popup->NoButtonPressed();
+    EXPECT_EQ(Told("analytics", "review_popup"), QList(2, QJsonObject{{"review_response", "yes"}}));
+    popup->Show();
+    popup->NoButtonPressed();
+    EXPECT_EQ(Last("analytics", "review_popup", "review_response"), "not_really");
+    EXPECT_FALSE(Popup::Front());
+}
+
+TEST_F(Prompts, ThePrivacyScreenOffersConsentOnlyWithinTheEU)
+{
+    Start();
+    auto* popup = AddPopup<PrivacyPopup>("PrivacyPopupView");
+    popup->Show();
+    EXPECT_FALSE(popup->offersConsent);
+    Popup::PressBackKey();
+    EXPECT_FALSE(PrivacyPopup::IsOpen);
+
+    Prefs::SetString("PrivacyConsentGiven", "ConsentGivenNo");
+    PrivacyConsentHandler::instance()->CheckConsent();
+    popup->Show();
+    EXPECT_TRUE(popup->offersConsent);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ public:
     // Applies the saved state; `consentUpdated` also reports it to the attribution service.
     void ConsentReceived(bool consentUpdated);
 
-    void ShowConsentPopup();
+    Q_INVOKABLE void ShowConsentPopup();
     // The moment is right for the question: it opens now if the lookup has asked for it, or else when it does.
     Q_INVOKABLE void ShowConsentPopupWhenAvailable();
 

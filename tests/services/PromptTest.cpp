@@ -59,7 +59,7 @@ TEST_F(Prompts, OnlyTheFirstRatingAnswerIsReported)
     popup->Show();
     popup->YesButtonPressed();
     popup->NoButtonPressed();
-    EXPECT_EQ(Told("analytics", "review_popup"), QList(2, QJsonObject{{"review_response", "yes"}}));
+    EXPECT_EQ(Told("analytics", "review_popup"), QList<QJsonObject>(2, {{"review_response", "yes"}}));
     popup->Show();
     popup->NoButtonPressed();
     EXPECT_EQ(Last("analytics", "review_popup", "review_response"), "not_really");

@@ -14,7 +14,7 @@ ConsentPopup {
             panelHeight: 820
             closable: root.closable
             pose: root.confirmingRefusal ? "thinking" : "welcome"
-            headline: root.confirmingRefusal ? "Are you sure?" : "Make it yours?"
+            headline: root.confirmingRefusal ? "Are you sure?" : "Personalize your ads?"
             text: root.confirmingRefusal
                   ? "You will still see ads, but they will not be chosen for you, and we will stop collecting usage statistics.\n\nYou can change your mind at any time in Settings, under Privacy."
                   : "Ads keep Felmarsh free. May we and our partners use your device's advertising id and how you play, to show you ads that suit you and to improve the game?\n\nYou can change your answer in Settings."

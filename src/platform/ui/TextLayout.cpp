@@ -18,7 +18,7 @@ bool IsEmoji(QStringView grapheme)
     const char16_t first = grapheme.front().unicode();
     const bool pictograph = first >= 0xd83c && first <= 0xd83e;
     const bool cardSuit = first >= u'♠' && first <= u'♧';
-    const bool symbol = (first >= 0x2600 && first <= 0x27bf && !cardSuit) || first == u'⭐' || first == u'⏰';
+    const bool symbol = (first >= 0x2600 && first <= 0x27bf && !cardSuit) || QStringView(u"⭐⏰⌛").contains(QChar(first));
     if (pictograph || grapheme.contains(QChar(EMOJI_FORM)))
         return true;
     return symbol && !QStringView(u"★☆✓✕✗").contains(QChar(first));

@@ -6,6 +6,13 @@ namespace {
 
 constexpr double SECONDS_SHOWN = 6;
 
+// The emoji font has no single picture for the pairs that the notifications join, so they stand side by side.
+QString Unjoined(QString text)
+{
+    constexpr QChar ZERO_WIDTH_JOINER(0x200d);
+    return text.remove(ZERO_WIDTH_JOINER);
+}
+
 } // namespace
 
 void SandboxBanner::Show(const QString& title, const QString& text, Action onTapped)
@@ -13,8 +20,8 @@ void SandboxBanner::Show(const QString& title, const QString& text, Action onTap
     auto* banner = Find<SandboxBanner>();
     if (!banner)
         banner = qobject_cast<SandboxBanner*>(AddSandboxScreen("SandboxBannerView"));
-    banner->title = title;
-    banner->text = text;
+    banner->title = Unjoined(title);
+    banner->text = Unjoined(text);
     banner->onTapped = std::move(onTapped);
     banner->lowered = true;
     banner->StopAllRoutines();

@@ -31,7 +31,7 @@ Item {
 
             Heading { id: headline; width: parent.width; height: 84; fontSize: Style.fontTitle }
             Well {
-                anchors { top: headline.bottom; bottom: footerRow.top; bottomMargin: footerRow.height > 0 ? 0 : Style.gap }
+                anchors { top: headline.bottom; topMargin: Style.gapSmall; bottom: footerRow.top; bottomMargin: footerRow.height > 0 ? 0 : Style.gap }
                 width: parent.width
 
                 Label { id: body; anchors { fill: parent; margins: Style.gap } wrap: true }

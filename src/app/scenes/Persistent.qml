@@ -4,6 +4,7 @@ import Felmarsh.Foundation
 import Felmarsh.Backend
 import Felmarsh.Wallet
 import Felmarsh.Services
+import Felmarsh.Shop
 
 // What outlives scenes and draws above them. It is created before the first scene, in this order.
 GameObject {
@@ -15,4 +16,5 @@ GameObject {
     ServiceObjects {}
     SyncConflictPopupView {}
     LambdaTestView {}
+    VIPMembership {}
 }

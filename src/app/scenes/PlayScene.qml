@@ -3,6 +3,7 @@ import Felmarsh.Platform
 import Felmarsh.Backend
 import Felmarsh.Wallet
 import Felmarsh.Progression
+import Felmarsh.Shop
 import Felmarsh.Services
 
 // What the lobby and both tables share. These are created and started before the scene's own objects, and lie
@@ -30,6 +31,9 @@ GameObject {
     UIStampRewardPopupView {}
 
     // Shop and golden bucket
+    UIShopPopupNewView {}
+    GoldenBucketMaxedPopupView {}
+    GoldenBucketInfoPopupView {}
 
     // Offers and VIP club
 

@@ -13,6 +13,8 @@ PressButton {
     property alias radius: plate.radius
     property alias gilded: plate.gilded
     property bool shining
+    // A picture in place of the plate while the button is interactable.
+    property string face
 
     readonly property var shades: Style.tone(plate.tone)
     readonly property bool darkInk: Qt.colorEqual(shades.ink, Style.textDark)
@@ -29,6 +31,12 @@ PressButton {
         finish: Plate.Glossy
         tone: root.interactable ? root.tone : "grey"
         radius: Math.min(root.height * 0.27, Style.radiusLarge)
+        visible: !root.face || !root.interactable
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.face !== "" && root.interactable
+        sourceComponent: Picture { name: root.face; fillMode: Picture.Stretch }
     }
     Picture {
         x: (root.width - root.iconRoom - label.contentWidth) / 2

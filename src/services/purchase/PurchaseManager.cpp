@@ -72,6 +72,11 @@ void PurchaseManager::OnInitFailed(const QString& error)
     ReportFailure(OnInitialisedFailedEvent, "OnInitFailed", error);
 }
 
+bool PurchaseManager::HasProduct(const QString& productID) const
+{
+    return std::ranges::find(products, productID, &PurchaseProduct::id) != products.end();
+}
+
 PurchaseProduct& PurchaseManager::LoadedProduct(const QString& productID)
 {
     const QString method = "_GetPurchaseProduct_:  ";

@@ -39,6 +39,7 @@ public:
     void Init(const PurchaseConfiguration& configuration);
     void RetryInit();
 
+    bool HasProduct(const QString& productID) const;
     // Both throw std::invalid_argument for a product that is not loaded.
     void BuyProduct(const QString& productID);
     PurchaseProduct GetPurchaseProduct(const QString& productID) { return LoadedProduct(productID); }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+
+// The steps shared by the screens that give coins away.
+namespace CoinRewards {
+
+// Reports coins that are about to be added, under a parameter such as "coins_earned_ads".
+void LogEarned(const QString& source, double coins);
+// Pays the free-coin gift and starts its countdown. The caller saves.
+void PayGift(const Action& updateCash);
+// Pays for a watched video. The caller saves.
+void PayVideo(double coins, const Action& updateCash);
+
+bool VideoIsReady();
+// Reports the video as one of that type, silences the music and shows it.
+void StartVideo(const QString& type);
+void UnmuteMusic();
+
+} // namespace CoinRewards

@@ -1,0 +1,32 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Shop
+
+// A button that opens the shop. It wears a badge while a special pack or a sale is on.
+GameButton {
+    id: root
+
+    text: "BUY COINS"
+    tone: "green"
+    shining: handler.saleState
+
+    ShopButtonSaleIconHandler {
+        id: handler
+        anchors.fill: parent
+
+        Picture {
+            id: badge
+            objectName: "saleBadge"
+            x: parent.width - width * 0.68
+            y: -height * 0.16
+            width: 68
+            height: width
+            rotation: 12
+            visible: handler.saleState
+            grey: !root.interactable
+            name: "ui/badges/sale"
+
+            PopIn { item: badge }
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Shop
+
+// The card of a shop tile: its children lie behind the amounts and the buy button.
+Panel {
+    id: root
+
+    default property alias content: showcase.data
+    property ShopTile tile
+    property string background
+    property string backgroundSlice
+    property string title
+    property string oldCoinsText
+    property string coinsText
+    property string bonusText
+    property string bonusTone: "red"
+    // Takes the place of the plain button's face.
+    property string buttonPicture
+
+    anchors.fill: parent
+    radius: Style.radiusLarge
+
+    Backdrop { anchors.margins: 6; name: root.background; radius: root.radius - anchors.margins }
+    Item { id: showcase; anchors.fill: parent }
+    Label {
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Style.gap }
+        height: 52
+        text: root.title
+        fontFamily: Style.headingFont
+        shadow: true
+    }
+    Well {
+        id: amounts
+        anchors { left: parent.left; right: parent.right; bottom: buy.top; margins: 18 }
+        height: 150
+
+        Backdrop { anchors.margins: 3; name: root.backgroundSlice; radius: amounts.radius }
+        Label {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 36 }
+            text: root.oldCoinsText
+            color: Style.textSoft
+            fontSize: Style.fontSmall
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: parent.contentWidth
+                height: 4
+                radius: 2
+                rotation: -4
+                color: Style.textRed
+            }
+        }
+        Label {
+            objectName: "coinsText"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Style.gapSmall }
+            height: root.oldCoinsText ? 68 : 104
+            text: root.coinsText
+            color: Style.textGold
+            fontSize: Style.fontTitle
+            weight: Font.Black
+            shadow: true
+        }
+        Plate {
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
+            width: parent.width - Style.gapLarge
+            height: 54
+            radius: height / 2
+            tone: root.bonusTone
+            gilded: true
+
+            Label {
+                anchors { fill: parent; leftMargin: Style.gapSmall; rightMargin: Style.gapSmall }
+                text: root.bonusText
+                color: Style.tone(root.bonusTone).ink
+                fontSize: Style.fontSmall
+                weight: Font.Black
+            }
+        }
+    }
+    PriceButton {
+        id: buy
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 18; bottomMargin: Style.gap }
+        price: root.tile.priceText
+        interactable: root.tile.canBuy
+        face: root.buttonPicture
+        onClicked: root.tile.ItemButtonPressed()
+    }
+}

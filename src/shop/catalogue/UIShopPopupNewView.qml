@@ -1,0 +1,136 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Shop
+
+UIShopPopupNew {
+    id: root
+
+    readonly property real tileWidth: 336
+    readonly property real tileHeight: Math.min(height - 462, 720)
+
+    basisPacks: [pack1, pack2, pack3, pack4, pack5, pack6]
+    removeAdsPack: removeAds
+    specialPack: special
+    goldenBucketModule: bucket
+
+    onVisibleChanged: scrollView.contentX = -scrollView.leftMargin
+
+    Blocker { anchors.fill: parent }
+    Backdrop { name: root.onSale ? root.skin.saleShopBackground : "ui/backgrounds/lobby" }
+    Lazy {
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 144
+
+        Rectangle {
+            anchors.fill: parent
+            color: Style.dimmer
+
+            Rectangle { anchors.top: parent.bottom; width: parent.width; height: 3; color: Style.gold }
+            Heading { x: Style.gapLarge; anchors.verticalCenter: parent.verticalCenter; text: "COIN SHOP" }
+            ShopHeadline { anchors { centerIn: parent; horizontalCenterOffset: 100 } shop: root }
+            IconButton {
+                objectName: "closeButton"
+                anchors { right: parent.right; rightMargin: Style.gapLarge; verticalCenter: parent.verticalCenter }
+                icon: "close"
+                tone: "red"
+                gilded: true
+                onClicked: root.CloseButtonPressed()
+            }
+        }
+    }
+    Flickable {
+        id: scrollView
+        objectName: "scrollView"
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: -34 }
+        height: root.tileHeight + Style.gap
+        leftMargin: Style.gapLarge
+        rightMargin: Style.gapLarge
+        contentWidth: tiles.width
+        flickableDirection: Flickable.HorizontalFlick
+
+        Row {
+            id: tiles
+            objectName: "tiles"
+            spacing: Style.gap
+
+            PackModuleView { id: special; width: 400; height: root.tileHeight }
+            PackTile { id: removeAds; storeID: "removeads"; title: "REMOVE ADS"; picture: "ui/features/noAds" }
+            GoldenBucketModuleView { id: bucket; width: root.tileWidth; height: root.tileHeight }
+            PackTile { id: pack1; storeID: "pack1"; title: "STACK"; picture: "ui/piles/1" }
+            PackTile { id: pack2; storeID: "pack2"; title: "PILE"; picture: "ui/piles/2" }
+            PackTile { id: pack3; storeID: "pack3"; title: "BAG"; picture: "ui/piles/bagOpen" }
+            PackTile { id: pack4; storeID: "pack4"; title: "BOX"; picture: "ui/piles/boxOpen" }
+            PackTile { id: pack5; storeID: "pack5"; title: "SUITCASE"; picture: "ui/piles/suitcaseOpen"; tone: "violet"; shining: true }
+            PackTile { id: pack6; storeID: "pack6"; title: "SAFE"; picture: "ui/piles/goldenSafeOpen"; tone: "violet"; shining: true }
+        }
+        ScrollIndicator { view: scrollView }
+        PopIn { item: scrollView }
+    }
+    Lazy {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 236
+
+        Rectangle {
+            anchors.fill: parent
+            color: Style.shade
+
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Style.gap }
+                spacing: Style.gap
+
+                FreeCoinsCard {
+                    objectName: "giftCard"
+                    picture: root.canCollect ? "ui/piles/giftClosed" : "ui/piles/giftOpen"
+                    title: "FREE GIFT"
+                    amount: root.collectCoinsText
+                    saleIcon: root.saleIconsShown ? root.skin.saleIcon : ""
+
+                    GameButton {
+                        objectName: "CollectCoinsButton"
+                        anchors.fill: parent
+                        text: root.canCollect ? "COLLECT" : root.timerText
+                        fontSize: Style.fontBody
+                        interactable: root.canCollect
+                        shining: true
+                        onClicked: root.CollectCoinsButtonPressed()
+                    }
+                }
+                FreeCoinsCard {
+                    objectName: "videoCard"
+                    picture: "ui/features/video"
+                    title: "FREE VIDEO"
+                    amount: root.watchAdCoinsText
+                    saleIcon: root.saleIconsShown ? root.skin.saleIcon : ""
+
+                    GameButton {
+                        objectName: "WatchVideoButton"
+                        anchors.fill: parent
+                        text: "WATCH"
+                        icon: "play-video"
+                        tone: "blue"
+                        fontSize: Style.fontBody
+                        interactable: root.canWatchVideo
+                        onClicked: root.WatchVideoButtonPressed()
+                    }
+                }
+            }
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Style.gapSmall }
+                spacing: Style.gapSmall
+
+                Spinner { objectName: "activityIndicatorSmall"; width: 30; height: width; visible: root.activityIndicatorSmall }
+                Label {
+                    text: root.activityIndicatorSmall ? "Loading prices..." : "Coins are for play only and have no cash value."
+                    color: Style.textSoft
+                    fontSize: Style.fontTiny
+                }
+            }
+        }
+    }
+    ShopBusyCover { visible: root.activityIndicator }
+
+    component PackTile: BasicPackModuleView {
+        width: root.tileWidth
+        height: root.tileHeight
+    }
+}

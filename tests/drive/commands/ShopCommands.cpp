@@ -1,0 +1,15 @@
+#include "drive/Command.h"
+#include "drive/Rig.h"
+#include "platform/scene/Stage.h"
+#include "shop/catalogue/UIShopPopup.h"
+
+namespace {
+
+const Command OLDER_SHOP("older-shop", [](Rig& rig, const Line&) {
+    rig.RequireStarted();
+    Stage::Instantiate(Stage::View("Shop", "UIShopPopupView"), Stage::Scene());
+    Require<UIShopPopup>()->Show({});
+    rig.RunFrames(1);
+});
+
+} // namespace

@@ -17,6 +17,7 @@ UIShopPopupNew {
 
     Blocker { anchors.fill: parent }
     Backdrop { name: root.onSale ? root.skin.saleShopBackground : "ui/backgrounds/lobby" }
+    Rectangle { anchors.fill: parent; visible: !root.onSale; color: Style.shade }
     Lazy {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 144

@@ -1,6 +1,7 @@
 #include "shop/bucket/GoldenBucketInfoPopup.h"
 
 #include "platform/audio/Audio.h"
+#include "progression/stamps/UIStampPopup.h"
 
 void GoldenBucketInfoPopup::InfoButtonPressed()
 {
@@ -10,7 +11,7 @@ void GoldenBucketInfoPopup::InfoButtonPressed()
 
 void GoldenBucketInfoPopup::CloseButtonPressed()
 {
-    if (const Component* stampInfo = FindComponent("StampInfo"); stampInfo && stampInfo->ActiveInHierarchy())
+    if (Require<UIStampPopup>()->ActiveSelf())
         return;
     Audio::PlayClick();
     Hide();

@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Progression
 import Felmarsh.Shop
 
 GoldenBucketMaxedPopup {
@@ -43,9 +44,10 @@ GoldenBucketMaxedPopup {
                         fontSize: Style.fontHuge
                     }
                 }
+                StampUIView { anchors { right: buy.left; rightMargin: Style.gap; bottom: parent.bottom } }
                 PriceButton {
                     id: buy
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                    anchors { right: parent.right; rightMargin: Style.gapLarge; bottom: parent.bottom }
                     width: 440
                     height: 120
                     price: root.priceText

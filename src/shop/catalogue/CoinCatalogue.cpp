@@ -4,6 +4,8 @@
 #include "foundation/PlayerPrefKeys.h"
 #include "foundation/text/NumberExtensions.h"
 #include "platform/storage/Prefs.h"
+#include "progression/stamps/StampData.h"
+#include "progression/wheels/OwedSpins.h"
 #include "shop/bucket/GoldenBucketHandler.h"
 #include "shop/catalogue/CoinRewards.h"
 #include "shop/catalogue/LiveOpsPackData.h"
@@ -78,7 +80,7 @@ void CoinCatalogue::RewardCoins(const QString& productID)
     if (bought)
         Prefs::SetInt(PlayerPrefKeys::HasMadePurchase, 1);
     else if (productID.contains("wheel"))
-        return; // The wheel grants its own spins.
+        return OwedSpins::Add(productID);
 
     PlayFabSegments::SetPurchaseSegmentByDebug = false;
     CoinRewards::LogEarned("coins_earned_iaps", bought.value_or(0));
@@ -90,6 +92,11 @@ void CoinCatalogue::RewardCoins(const QString& productID)
 
     if (productID == VIPMembership::PRODUCT_ID)
         VIPMembership::Refresh();
+    else
+        StampData::AddStamp(coins, false);
+    if (productID == REMOVE_ADS)
+        StampData::AddStamp(coins, false);
+
     if (coins != 0)
         GlobalShopHandler::ShowPurchaseSuccess(coins, true, 0, false, false, doubled);
 }

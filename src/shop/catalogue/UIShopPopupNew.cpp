@@ -11,6 +11,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Format.h"
+#include "progression/stamps/StampData.h"
+#include "progression/stamps/UIStampPopup.h"
 #include "services/analytics/FirebaseEventCreator.h"
 #include "services/framework/SVB.h"
 #include "shop/bucket/GoldenBucketHandler.h"
@@ -21,7 +23,7 @@
 #include "shop/events/EventData.h"
 #include "wallet/CoinGift.h"
 #include "wallet/CoinHandler.h"
-#include "wallet/OpenScene.h"
+#include "wallet/rewards/UIGotCoinsPopup.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ constexpr double BIG_SPENDER_DOLLARS = 50;
 constexpr double REMOVE_ADS_FROM_DAY = 10;
 constexpr int BUCKET_TILE_INDEX = 3;
 constexpr double SALE_ICONS_DELAY = 1;
+constexpr int FREE_STAMPS = 4;
+constexpr double FREE_STAMPS_DELAY = 0.25;
 
 bool IsNonSpender()
 {
@@ -60,15 +64,10 @@ void UIShopPopupNew::SetHasSeenInitialStampPopup(bool seen)
     Prefs::SetInt(PlayerPrefKeys::HAS_SEEN_INITIAL_STAMP_POPUP, BoolExtension::Int(seen));
 }
 
-void UIShopPopupNew::StampRewardCoinsClaim(double rewardCoins)
-{
-    CoinHandler::AddCoins(rewardCoins);
-    OpenScene::RefreshCash();
-}
-
 void UIShopPopupNew::Show(const Action& updateCash)
 {
     Prepare(updateCash);
+    touchBlocker = false;
     OrderTiles();
     UpdatePacks();
     SetActive(true);
@@ -134,12 +133,18 @@ void UIShopPopupNew::UpdateHeadlines()
 {
     const bool neverBought =
         !CoinCatalogue::HasMadePurchase() || (PlayFabSegments::SetPurchaseSegmentByDebug && IsNonSpender());
+    const bool doubleStamps = StampData::TwoStampsEventIsActive();
     if (onSale)
-        headline = Headline::SaleEvent;
+        headline = doubleStamps ? Headline::SaleEventWithDoubleStamps : Headline::SaleEvent;
+    else if (doubleStamps)
+        headline = Headline::DoubleStampEvent;
     else
         headline = neverBought ? Headline::FirstPurchase : Headline::Base;
 
-    headlineTimerText = onSale ? Format::Countdown(SaleEventData::RemainingSaleSeconds()) : QString();
+    // With both running, the timer shows whichever ends later.
+    const qint64 seconds =
+        std::max(onSale ? SaleEventData::RemainingSaleSeconds() : 0, doubleStamps ? StampData::RemainingSeconds() : 0);
+    headlineTimerText = onSale || doubleStamps ? Format::Countdown(seconds) : QString();
 }
 
 void UIShopPopupNew::UpdateGift()
@@ -163,8 +168,7 @@ void UIShopPopupNew::UpdateVideoButton()
 
 void UIShopPopupNew::CloseButtonPressed()
 {
-    const Component* stampInfo = FindComponent("StampInfo");
-    if (!stampInfo || !stampInfo->ActiveInHierarchy())
+    if (!Require<UIStampPopup>()->ActiveSelf())
         CoinShopPopup::CloseButtonPressed();
 }
 
@@ -173,8 +177,31 @@ void UIShopPopupNew::CollectCoinsButtonPressed()
     Audio::PlayClick();
     if (CoinGift::GetInstance()->GetRemainingSeconds() > 0)
         return;
+    justClaimedFreeCoins = true;
     CoinRewards::PayGift(updateCash);
     PlayFabHandler::SaveDataToCloud(true);
+}
+
+void UIShopPopupNew::OnGotCoinsPopupClosed()
+{
+    if (std::exchange(justClaimedFreeCoins, false) && !HasSeenInitialStampPopup())
+        StartRoutine(GiveFreeStamps());
+}
+
+Routine UIShopPopupNew::GiveFreeStamps()
+{
+    touchBlocker = true;
+    co_await Seconds(FREE_STAMPS_DELAY);
+    touchBlocker = false;
+
+    SetHasSeenInitialStampPopup(true);
+    for (int i = 0; i < FREE_STAMPS; ++i)
+        StampData::AddFreeStamp();
+    PlayFabHandler::SaveDataToCloud(true);
+
+    UIStampPopup* card = Require<UIStampPopup>();
+    card->Show();
+    card->StartRoutine(card->InitFreeStampState());
 }
 
 void UIShopPopupNew::WatchVideoButtonPressed()
@@ -237,12 +264,14 @@ void UIShopPopupNew::OnEnable()
 {
     CoinShopPopup::OnEnable();
     LiveOpsPackData::OnNewPackReceived.AddListener(this, &UIShopPopupNew::UpdatePacks);
+    UIGotCoinsPopup::OnClosed.AddListener(this, &UIShopPopupNew::OnGotCoinsPopupClosed);
 }
 
 void UIShopPopupNew::OnDisable()
 {
     CoinShopPopup::OnDisable();
     LiveOpsPackData::OnNewPackReceived.RemoveListeners(this);
+    UIGotCoinsPopup::OnClosed.RemoveListeners(this);
 }
 
 void UIShopPopupNew::Update()
@@ -264,6 +293,6 @@ void UIShopPopupNew::OnPause(bool paused)
 
 void UIShopPopupNew::OnBackKey()
 {
-    if (!SVB::ads.rewardedAdIsShowing)
+    if (!touchBlocker && !SVB::ads.rewardedAdIsShowing)
         CloseButtonPressed();
 }

@@ -26,6 +26,8 @@ public:
     VIEW_STATE(bool, canCollect)
     // The gift's countdown, or why there is none.
     VIEW_STATE(QString, timerText)
+    // The first free stamps are about to show.
+    VIEW_STATE(bool, touchBlocker)
 
     // The tiles are children of one row. The packs are listed smallest first.
     VIEW_ITEMS(BasicPackModule, basisPacks)
@@ -37,8 +39,6 @@ public:
     // The first free stamps are no longer due.
     static bool HasSeenInitialStampPopup();
     static void SetHasSeenInitialStampPopup(bool seen);
-    // Pays out a full stamp card.
-    static void StampRewardCoinsClaim(double rewardCoins);
 
     void Show(const Action& updateCash);
     void UpdatePacks();
@@ -68,6 +68,8 @@ private:
     void SaleStateChanged();
     void UpdateHeadlines();
     void UpdateGift();
+    void OnGotCoinsPopupClosed();
+    Routine GiveFreeStamps();
 
     void OnVideoOpened();
     void OnVideoFinished();
@@ -75,4 +77,5 @@ private:
 
     VideoRequest videoRequest = VideoRequest::None;
     bool wasPausing = false;
+    bool justClaimedFreeCoins = false;
 };

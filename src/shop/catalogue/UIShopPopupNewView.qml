@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Progression
 import Felmarsh.Shop
 
 UIShopPopupNew {
@@ -114,6 +115,7 @@ UIShopPopupNew {
                         onClicked: root.WatchVideoButtonPressed()
                     }
                 }
+                StampUIView { width: 536; height: 156 }
             }
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Style.gapSmall }
@@ -128,6 +130,7 @@ UIShopPopupNew {
             }
         }
     }
+    Blocker { anchors.fill: parent; visible: root.touchBlocker }
     ShopBusyCover { visible: root.activityIndicator }
 
     component PackTile: BasicPackModuleView {

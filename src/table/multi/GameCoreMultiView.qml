@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Shop
 import Felmarsh.Table
 
 GameCoreMulti {
@@ -25,12 +26,10 @@ GameCoreMulti {
         // Squarer screens get a settings button of their own.
         showsOptions: root.width / root.height > 1.7
         buttons: [
-            TableButton {
+            ShopButtonView {
                 objectName: "buyCoinsButton"
-                table: root
+                interactable: root.buttonsEnabled
                 width: 280
-                text: "BUY COINS"
-                tone: "green"
                 onClicked: root.BuyCoinsButtonPressed()
             },
             TableButton { objectName: "seePaysButton"; table: root; width: 200; text: "SEE\nPAYS"; fontSize: 34; onClicked: root.SeePaysButtonPressed() },

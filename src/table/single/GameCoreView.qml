@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Shop
 import Felmarsh.Table
 
 GameCore {
@@ -28,12 +29,10 @@ GameCore {
             visible: !root.inTournament
             spacing: 16
 
-            TableButton {
+            ShopButtonView {
                 objectName: "buyCoinsButton"
-                table: root
+                interactable: root.buttonsEnabled
                 visible: !root.canDouble
-                text: "BUY COINS"
-                tone: "green"
                 onClicked: root.BuyCoinsButtonPressed()
             }
             TableButton {

@@ -1,5 +1,9 @@
 #include "backend/account/BadWordFilter.h"
+#include "backend/account/TapToCopyButton.h"
 #include "backend/email/EditEmail.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Prefs.h"
+#include "support/TestStage.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,26 @@ TEST(EditEmail, TellsAddressesFromOtherTexts)
         EXPECT_TRUE(EditEmail::IsValidEmail(address)) << address;
     for (const char* text : {"", "your email", "a@b.museum", "a..b@c.de", "a@b", "a b@c.de", "a@b.co\n", "a@1.2.3"})
         EXPECT_FALSE(EditEmail::IsValidEmail(text)) << text;
+}
+
+TEST(TapToCopyButton, StaysFiveSecondsOrThreeAfterACopy)
+{
+    Prefs::SetString("PlayFabID", "4A551F0C");
+    auto* button = qobject_cast<TapToCopyButton*>(LoadQml("import Felmarsh.Backend\nTapToCopyButtonView {}"));
+    button->PlayfabIdPressed();
+    RunSeconds(4.9);
+    button->CopyToClipboardButtonPressed();
+    EXPECT_EQ(Device::Clipboard(), "4A551F0C");
+    RunSeconds(2.9);
+    button->CopyToClipboardButtonPressed();
+    EXPECT_TRUE(button->isVisible());
+    RunSeconds(0.2);
+    EXPECT_FALSE(button->isVisible());
+
+    button->PlayfabIdPressed();
+    EXPECT_EQ(button->buttonText(), "Tap to copy");
+    RunSeconds(5.1);
+    EXPECT_FALSE(button->isVisible());
 }
 
 } // namespace

@@ -1,9 +1,11 @@
+#include "backend/email/EmailCollectionPopup.h"
 #include "backend/identity/PlayFabSegments.h"
 #include "backend/statistics/StatsAccessor.h"
 #include "platform/time/DeviceClock.h"
 #include "support/TestStage.h"
 #include "wallet/CoinGift.h"
 #include "wallet/CoinHandler.h"
+#include "wallet/rewards/GlobalShopHandler.h"
 #include "wallet/rewards/RewardPile.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,23 @@ TEST(RewardPile, FitsTheReward)
         EXPECT_STREQ(pile.name, c.pile) << c.coins << " on day " << c.loginDay;
         EXPECT_EQ(QString(pile.openingSound), c.sound) << c.pile;
     }
+}
+
+TEST(GotCoinsPopup, HoldsTheStampBackForTheEmailOffer)
+{
+    LoadQml("import Felmarsh.Wallet\nGlobalShopHandlerView {}");
+    int stamps = 0;
+    UIGotCoinsPopup::OnStampAnimationDue.AddListener(NO_OWNER, [&] { ++stamps; });
+    Prefs::SetInt("hasMadePurchase", 1);
+    EmailCollectionPopup::CheckForEmailpopup = true;
+
+    GlobalShopHandler::ShowPurchaseSuccess(100, false);
+    Require<UIGotCoinsPopup>()->Hide();
+    RunSeconds(1);
+    EXPECT_EQ(stamps, 0);
+    EmailCollectionPopup::OnClosed.Invoke();
+    EmailCollectionPopup::OnClosed.Invoke();
+    EXPECT_EQ(stamps, 1);
 }
 
 } // namespace

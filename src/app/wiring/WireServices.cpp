@@ -1,11 +1,13 @@
 #include "app/wiring/Wiring.h"
 
+#include "backend/account/DeleteAccountPopup.h"
 #include "backend/identity/PlayFabAndroidPushNotifications.h"
 #include "backend/identity/PlayFabSegments.h"
 #include "backend/session/PlayFabHandler.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/standins/SandboxStore.h"
+#include "services/consent/PrivacyPopup.h"
 #include "services/framework/ServiceHooks.h"
 
 namespace {
@@ -41,5 +43,6 @@ void WireToBackend()
 
 void WireServices()
 {
+    PrivacyPopup::OnDeleteAccountPressed.AddListener([] { Require<DeleteAccountPopup>()->Show(); });
     WireToBackend();
 }

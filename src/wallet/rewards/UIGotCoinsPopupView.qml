@@ -51,6 +51,7 @@ UIGotCoinsPopup {
             }
             width: 170
             height: width
+            visible: name !== ""
             name: root.saleIconPicture
         }
         CoinsExplosionTarget { id: burst; anchors.fill: parent; target: balance.coin }

@@ -9,7 +9,7 @@ SyncConflictPopup {
         anchors.fill: parent
 
         PopupFrame {
-            title: "CHOOSE YOUR GAME"
+            title: "CHOOSE YOUR SAVE"
             panelWidth: 1560
             panelHeight: 900
             closable: false

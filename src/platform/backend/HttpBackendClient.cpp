@@ -339,13 +339,18 @@ void HttpBackendClient::Call(const QString& operation, const QJsonObject& body, 
 
 void HttpBackendClient::Send(const Request& request, Action whenAnswered)
 {
-    const auto answer = [request, whenAnswered](const HttpResponse& response) {
+    const auto answer = [this, request, whenAnswered](const HttpResponse& response) {
         whenAnswered();
         const QJsonDocument reply = QJsonDocument::fromJson(response.body);
-        if (response.Ok() && reply.isObject())
+        if (response.Ok() && reply.isObject()) {
             request.onReply(reply.object());
-        else
-            request.onError(ReadError(request.path, response, reply.object()));
+            return;
+        }
+        BackendError error = ReadError(request.path, response, reply.object());
+        // The refusal of a login that has been replaced meanwhile must not cost the new one.
+        if (error.code == BackendErrorCode::NotAuthenticated && IsClientLoggedIn() && request.headers != Headers())
+            error.code = BackendErrorCode::ConnectionError;
+        request.onError(error);
     };
     Http::Post(link->url + request.path, JsonText(QJsonDocument(request.body)), {this, answer}, request.headers);
 }

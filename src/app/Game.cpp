@@ -25,6 +25,7 @@ void WireFeatures()
     WireShop();
     WireCompetition();
     WireTable();
+    WireShell();
 }
 
 void RegisterScenes()

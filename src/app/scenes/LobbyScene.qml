@@ -1,8 +1,13 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Shell
 import Felmarsh.App
 
 // "modeSelection". A scene's objects are created, and then started, in the order in which they are written.
 PlayScene {
     objectName: "LobbyScene"
+
+    UIWelcomePopupView {}
+    ModeSelectionView { anchors.fill: parent }
+    LoginCheck {}
 }

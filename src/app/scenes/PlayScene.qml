@@ -5,6 +5,7 @@ import Felmarsh.Wallet
 import Felmarsh.Progression
 import Felmarsh.Shop
 import Felmarsh.Services
+import Felmarsh.Shell
 
 // What the lobby and both tables share. These are created and started before the scene's own objects, and lie
 // under them: a banner or button here needs a `z`. Popups come to the front by themselves.
@@ -46,4 +47,10 @@ GameObject {
     UIRateUsPopupView {}
 
     // Settings and side menu
+    SideMenuView {}
+    OptionsView {}
+    NotificationsOffPopupView {}
+    DebugOptionsView {}
+
+    LoaderView {}
 }

@@ -10,3 +10,4 @@ void WireProgression();
 void WireShop();
 void WireCompetition();
 void WireTable();
+void WireShell();

@@ -169,6 +169,15 @@ void Audio::Stop(const QString& id)
     StopWhere(matches);
 }
 
+void Audio::SetVolume(const QString& id, double volume)
+{
+    for (Voice& voice : playing) {
+        if (voice.id == id)
+            voice.volume = volume;
+    }
+    ApplyVolumes();
+}
+
 bool Audio::Exists(const QString& id)
 {
     return CategoryOf(id).has_value();

@@ -20,6 +20,8 @@ public:
     static void PlayClick() { Play("button2"); }
     // Also cancels a play that is still waiting for its delay.
     static void Stop(const QString& id);
+    // Of the plays that are under way.
+    static void SetVolume(const QString& id, double volume);
 
     static bool Exists(const QString& id);
     static bool IsPlaying(const QString& id);

@@ -13,7 +13,7 @@ Item {
         thickness: root.width * 0.1
         trackColor: Style.line
 
-        NumberAnimation on rotation { running: root.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 900 }
+        NumberAnimation on rotation { running: root.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 1200 }
     }
     Picture {
         anchors { fill: parent; margins: root.width * 0.2 }

@@ -1,0 +1,48 @@
+#include "shell/lobby/GameCatalogue.h"
+
+const QStringList& GameCatalogue::Keys()
+{
+    static const QStringList KEYS{
+        "PTJacksOrBetter",
+        "PTDeucesWild",
+        "PTBonusPoker",
+        "PTDoubleBonusPoker",
+        "PTDoubleDoubleBonusPoker",
+        "PTBonusDeucesWild",
+        "PTAcesAndFaces",
+        "PTWhiteHotAces",
+        "PTAllAmerican",
+        "PTTensOrBetter",
+        "PTSuperBonusDeucesWild",
+        "PTBonusPokerDeluxe",
+        "PTDoubleDeucesWild",
+        "PTTripleDeucesWild",
+        "PTTripleDoubleBonusPoker",
+        "PTDoubleBonusDeucesWild",
+        "PTJokerPoker",
+        "PTDoubleJokerPoker",
+        "PTDoubleJackpotPoker",
+        "PTLooseDeuces",
+        "PTBonusDrawPoker",
+        "PTDoubleBonusDrawPoker",
+        "PTDoubleDoubleDrawPoker",
+        "PTTripleDoubleDrawPoker",
+        "PTTripleBonusPoker",
+        "PTUltraBonusPoker",
+        "PT2WaysRoyal",
+        "PTDeucesWildBonusPoker",
+        "PTTripleBonusPokerPlus",
+        "PTDoubleDoubleBonusPokerPlus",
+        "PTSuperAcesBonusPoker",
+        "PTSuperDoubleBonus",
+        "PTSuperDoubleDoubleBonusPoker",
+        "PTDoubleAcesAndFaces",
+        "PTDoubleDoubleAcesAndFaces",
+        "PTAcesAndEights",
+        "PTRoyalAcesBonusPoker",
+        "PTDeucesAndJokerPoker",
+        "PTJokerPokerAcesOrBetter",
+        "PTBlackJackBonusPoker",
+    };
+    return KEYS;
+}

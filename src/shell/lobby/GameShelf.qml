@@ -1,0 +1,99 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Shell
+
+// The games, in as many rows as fit, scrolling sideways, with some tall tiles standing among them.
+Flickable {
+    id: root
+
+    required property var lobby
+    property alias tallTiles: tallHolder.children
+
+    readonly property size tileSize: Qt.size(400, 300)
+    readonly property size tallTileSize: Qt.size(400, 624)
+    readonly property real columnPitch: tileSize.width + Style.gap
+    readonly property real rowPitch: tileSize.height + Style.gap
+    readonly property int rows: height >= 3 * rowPitch ? 3 : 2
+    // A tall tile heads every third column.
+    readonly property int tallEvery: 3
+    // The column and row of each small tile: the games, then the two special ones.
+    readonly property var cells: {
+        const free = []
+        for (let column = 0; free.length < lobby.gameKeys.length + 2; ++column) {
+            const hasTall = column % tallEvery === 0 && column / tallEvery < tallTiles.length
+            for (let row = hasTall ? 2 : 0; row < rows; ++row)
+                free.push(Qt.point(column * columnPitch, row * rowPitch))
+        }
+        return free
+    }
+
+    contentWidth: tiles.x + cells[cells.length - 1].x + tileSize.width + Style.gapLarge
+    flickableDirection: Flickable.HorizontalFlick
+    maximumFlickVelocity: 6000
+
+    // A mouse wheel turns only one way, and that is the shelf's.
+    WheelHandler {
+        parent: root
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: event => root.flick(16 * (event.angleDelta.x || event.angleDelta.y), 0)
+    }
+    BackgroundImageButton {
+        objectName: "backgroundButton"
+        width: root.contentWidth
+        height: root.height
+    }
+    RecentlyPlayedModuleView {
+        id: recent
+        x: Style.gapLarge
+        anchors.verticalCenter: parent.verticalCenter
+        height: root.rows * root.rowPitch - Style.gap
+    }
+    Item {
+        id: tiles
+        x: recent.x + recent.width
+        y: recent.y
+
+        Row { id: tallHolder; spacing: root.tallEvery * root.columnPitch - root.tallTileSize.width }
+        Repeater {
+            model: root.lobby.gameKeys
+
+            ModeSelectionButton {
+                id: game
+
+                required property int index
+                required property string modelData
+
+                objectName: modelData
+                x: root.cells[index].x
+                y: root.cells[index].y
+                z: multiMenuShown ? 1 : 0
+                width: root.tileSize.width
+                height: root.tileSize.height
+                modeID: modelData
+                singleMode: root.lobby.singleTabShown
+
+                GameTileFace { tile: game; drawn: Math.abs(tiles.x + game.x - root.contentX - root.width / 2) < root.width }
+            }
+        }
+        Repeater {
+            model: [
+                { modeID: "FreeCoins", caption: "FREE COINS", picture: "ui/piles/giftOpen", tone: "green" },
+                { modeID: "Tarnwick", caption: "PLAY TARNWICK", picture: "ui/features/wheel", tone: "violet" },
+            ]
+
+            SpecialTile {
+                required property int index
+                required property var modelData
+
+                x: root.cells[root.lobby.gameKeys.length + index].x
+                y: root.cells[root.lobby.gameKeys.length + index].y
+                width: root.tileSize.width
+                height: root.tileSize.height
+                modeID: modelData.modeID
+                caption: modelData.caption
+                picture: modelData.picture
+                tone: modelData.tone
+            }
+        }
+    }
+}

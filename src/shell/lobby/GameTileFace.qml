@@ -1,0 +1,45 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Shell
+
+// What a tile of the shelf and a slot of the recently played strip both show: the game, and its menu of hand counts.
+Item {
+    id: root
+
+    required property var tile
+    // Drawing forty pictures at once would hold up the lobby, so each waits until it comes near the screen.
+    property bool drawn: true
+
+    anchors.fill: parent
+
+    PressButton {
+        objectName: "modeButton"
+        anchors.fill: parent
+        interactable: !root.tile.multiMenuActive
+        onClicked: root.tile.ModeSelectedPressed()
+
+        Panel { anchors { fill: parent; margins: 3 } }
+        Picture {
+            anchors.fill: parent
+            name: root.drawn && root.tile.modeName ? "lobby/tiles/" + root.tile.modeID : ""
+        }
+        TileCaption { text: root.tile.modeName }
+        Panel {
+            x: -6
+            y: -8
+            width: 150
+            height: 46
+            scale: root.tile.singleMode ? 0 : 1
+            tone: "gold"
+            radius: height / 2
+
+            Label { anchors.fill: parent; text: "3 · 5 · 10"; fontSize: Style.fontTiny + 2; weight: Font.Black; color: Style.textDark }
+            Behavior on scale { NumberAnimation { duration: Style.normal; easing.type: Easing.OutBack } }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.tile.multiMenuShown
+        sourceComponent: HandCountMenu { tile: root.tile }
+    }
+}

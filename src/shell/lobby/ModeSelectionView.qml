@@ -1,0 +1,120 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Backend
+import Felmarsh.Shell
+
+ModeSelection {
+    id: root
+    objectName: "ModeSelection"
+    moduleScroll: shelf
+
+    Backdrop { name: "ui/backgrounds/lobby" }
+    Sparkle { anchors.fill: parent; count: 8; starSize: 40; opacity: 0.7 }
+
+    GameShelf {
+        id: shelf
+        anchors { left: parent.left; right: parent.right; top: tabRow.bottom; bottom: dock.top }
+        lobby: root
+        // Each is `shelf.tallTileSize`.
+        tallTiles: [
+            // Tournament tile
+            // Jackpot tile
+            PromoModuleView { width: shelf.tallTileSize.width; height: shelf.tallTileSize.height }
+        ]
+    }
+    Item {
+        id: tabRow
+        anchors { left: parent.left; right: parent.right; top: topBar.bottom; margins: Style.gapLarge; topMargin: 18 }
+        height: Style.touchSize
+
+        Tabs {
+            id: tabs
+            width: 824
+            titles: ["SINGLE HAND", "MULTI HAND"]
+            names: ["tabButtonSingle", "tabButtonMulti"]
+            currentIndex: root.singleTabShown ? 0 : 1
+            onSelected: index => {
+                if (index !== currentIndex)
+                    index === 0 ? root.SingleModeButtonPressed() : root.MultiModeButtonPressed()
+            }
+        }
+        Item {
+            anchors { left: tabs.right; leftMargin: Style.gap; right: parent.right }
+            height: parent.height
+
+            // Jackpot winners ticker
+        }
+    }
+    LobbyBar {
+        id: topBar
+        height: Style.barHeight
+        atTop: true
+
+        Row {
+            id: playerSide
+            x: Style.gap
+            y: 14
+            spacing: Style.gap
+
+            SideMenuButton {}
+            PlayerProfileView {}
+            CashDisplay { objectName: "cashText"; anchors.verticalCenter: parent.verticalCenter; width: 340; text: root.cashText }
+            GameButton {
+                objectName: "buyCoinsButton"
+                width: 250
+                height: Style.touchSize
+                text: "BUY COINS"
+                tone: "green"
+                shining: true
+                onClicked: root.BuyCoinsPressed()
+            }
+        }
+        Picture {
+            x: Math.max((topBar.width - width) / 2, (playerSide.x + playerSide.width + clubSide.x - width) / 2)
+            anchors.verticalCenter: playerSide.verticalCenter
+            width: 380
+            name: "ui/wordmark"
+        }
+        Row {
+            id: clubSide
+            anchors { right: parent.right; rightMargin: Style.gap; top: playerSide.top }
+            spacing: Style.gap
+
+            GameButton {
+                objectName: "vipClubButton"
+                width: 210
+                height: Style.touchSize
+                text: "VIP"
+                icon: "vip"
+                tone: "violet"
+                gilded: true
+                onClicked: root.VIPClubPressed()
+
+                Picture { objectName: "vipClubCheckmark"; x: parent.width - 38; y: -10; width: 52; visible: root.vipMember; name: "ui/checkBadge" }
+            }
+            IconButton { objectName: "optionsButton"; icon: "settings"; onClicked: root.OptionsPressed() }
+        }
+    }
+    LobbyBar {
+        id: dock
+        anchors.bottom: parent.bottom
+        height: 164
+
+        // Its buttons are at most 140 high, and centre themselves vertically.
+        Row {
+            anchors.centerIn: parent
+            height: 140
+            spacing: 20
+
+            // Goals button, 160 wide
+            // Golden bucket button, 160 wide
+            BonusButtonView {
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: ready ? root.CollectCoinsPressed() : root.GetFreeCoinsPressed()
+            }
+            // Stamp strip, 320 wide
+            // Special offer, sale and limited-ad buttons, each 220 wide
+        }
+    }
+    Blocker { objectName: "contentBlocker"; anchors.fill: parent; visible: root.contentBlocked }
+}

@@ -1,0 +1,90 @@
+#include "shell/lobby/SideMenu.h"
+
+#include "backend/session/PlayFabHandler.h"
+#include "backend/statistics/StatsPopupUI.h"
+#include "platform/audio/Audio.h"
+#include "shell/lobby/LoginCheck.h"
+#include "shell/settings/Options.h"
+#include "wallet/CoinGift.h"
+#include "wallet/OpenScene.h"
+
+bool SideMenu::HasClaimableGoal()
+{
+    return false;
+}
+
+bool SideMenu::IsGiftReady()
+{
+    return CoinGift::GetInstance()->GetRemainingSeconds() == 0;
+}
+
+void SideMenu::Update()
+{
+    AccountPanel::Update();
+    goalsBubbleShown = HasClaimableGoal();
+    giftBubbleShown = IsGiftReady();
+}
+
+void SideMenu::OnBackKey()
+{
+    if (!isClosing)
+        CloseButtonPressed();
+}
+
+void SideMenu::OpenButtonPressed()
+{
+    Audio::PlayClick();
+    Show();
+}
+
+void SideMenu::CloseButtonPressed()
+{
+    Audio::PlayClick();
+    Hide();
+}
+
+void SideMenu::AddFriendsPressed()
+{
+    Audio::PlayClick();
+    if (PlayFabHandler::isLoggedIn)
+        PlayFabHandler::InviteFriends();
+    else
+        LogInWithFacebook();
+}
+
+void SideMenu::GoalsPressed()
+{
+    Audio::PlayClick();
+}
+
+void SideMenu::DailyWheelPressed()
+{
+    Audio::PlayClick();
+}
+
+void SideMenu::ShopPressed()
+{
+    Audio::PlayClick();
+    Require<OpenScene>()->OpenShop();
+}
+
+void SideMenu::VIPClubPressed()
+{
+    Audio::PlayClick();
+}
+
+void SideMenu::StatisticsPressed()
+{
+    Require<StatsPopupUI>()->ShowButtonPressed();
+}
+
+void SideMenu::SettingsPressed()
+{
+    Audio::PlayClick();
+    Require<Options>()->Show();
+}
+
+void BubblePopup::Update()
+{
+    shown = !LoginCheck::IsTournamentRound() && (SideMenu::HasClaimableGoal() || SideMenu::IsGiftReady());
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Shell
+
+SideMenu {
+    id: root
+    menu: body
+
+    SlidePanelBody {
+        id: body
+        panel: root
+        contentWidth: 600
+        title: "MENU"
+        onCloseClicked: root.CloseButtonPressed()
+
+        Lazy {
+            anchors.fill: parent
+
+            Item {
+                anchors.fill: parent
+
+                Column {
+                    width: parent.width
+                    spacing: Style.gapSmall
+
+                    SideMenuEntry {
+                        objectName: "goalsEntry"
+                        text: "DAILY GOALS"
+                        picture: "ui/features/goals"
+                        onClicked: root.GoalsPressed()
+
+                        Badge { objectName: "goalsBubble"; text: root.goalsBubbleShown ? "!" : "" }
+                    }
+                    SideMenuEntry {
+                        objectName: "wheelEntry"
+                        text: "DAILY WHEEL"
+                        picture: "ui/features/wheel"
+                        onClicked: root.DailyWheelPressed()
+                    }
+                    SideMenuEntry {
+                        objectName: "shopEntry"
+                        text: "COIN SHOP"
+                        picture: "ui/piles/2"
+                        onClicked: root.ShopPressed()
+
+                        Badge { objectName: "giftBubble"; text: root.giftBubbleShown ? "!" : "" }
+                    }
+                    SideMenuEntry { objectName: "vipEntry"; text: "VIP CLUB"; picture: "ui/vipCrest"; onClicked: root.VIPClubPressed() }
+                    SideMenuEntry {
+                        objectName: "statisticsEntry"
+                        text: "STATISTICS"
+                        picture: "ui/features/statistics"
+                        onClicked: root.StatisticsPressed()
+                    }
+                    SideMenuEntry {
+                        objectName: "settingsEntry"
+                        text: "SETTINGS"
+                        picture: "ui/icons/settings"
+                        onClicked: root.SettingsPressed()
+                    }
+                }
+                Item {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: Style.buttonHeight
+                    visible: root.handleFacebookButtons && !root.accountDeleted
+
+                    GameButton {
+                        objectName: "facebookLoginButton"
+                        anchors.fill: parent
+                        visible: !root.loggedInWithFacebook
+                        interactable: root.canLogIn
+                        text: "FACEBOOK LOGIN"
+                        icon: "login"
+                        tone: "blue"
+                        onClicked: root.FacebookLoginButtonPressed()
+
+                        SpeechBubble {
+                            objectName: "facebookTooltip"
+                            anchors { bottom: parent.top; bottomMargin: 26; horizontalCenter: parent.horizontalCenter }
+                            visible: root.loginBonusOffered
+                            text: "Log in and get bonus coins!"
+                            fontSize: Style.fontSmall
+                            padding: 16
+                        }
+                    }
+                    GameButton {
+                        objectName: "inviteFriendsButton"
+                        anchors.fill: parent
+                        visible: root.loggedInWithFacebook
+                        interactable: root.canLogIn
+                        text: "INVITE FRIENDS"
+                        icon: "friends"
+                        tone: "blue"
+                        onClicked: root.AddFriendsPressed()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,140 @@
+#include "shell/settings/DebugActions.h"
+
+#include "backend/email/EmailCollectionPopup.h"
+#include "backend/email/EmailSettingsPopup.h"
+#include "backend/identity/PlayFabUserData.h"
+#include "backend/session/PlayFabHandler.h"
+#include "backend/statistics/StatsAccessor.h"
+#include "engine/HandGenerator.h"
+#include "foundation/PlayerPrefKeys.h"
+#include "foundation/core/ScreenshotTool.h"
+#include "foundation/time/DateParser.h"
+#include "foundation/time/KXTime.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/storage/Prefs.h"
+#include "platform/storage/Profile.h"
+#include "platform/storage/Settings.h"
+#include "services/consent/IOSAppTrackingTool.h"
+#include "services/consent/PrePrompts.h"
+#include "shell/lobby/ModeSelection.h"
+#include "shell/settings/DebugOptions.h"
+
+namespace {
+
+using enum DebugAction::Closes;
+
+constexpr bool CLICK = true;
+constexpr bool SILENT = false;
+
+DateTime DaysFromToday(int days)
+{
+    return KXTime::Today().AddDays(days);
+}
+
+void MakeGiftReady()
+{
+    Prefs::SetString(PlayerPrefKeys::GiftCountdownStartTime, DaysFromToday(-1).ToString());
+}
+
+void ResetNotificationPopup()
+{
+    Prefs::SetInt(PlayerPrefKeys::NumberOfPlays, 20);
+    iOSNotificationsPopup::SetHasSeenPopup(false);
+    MakeGiftReady();
+}
+
+void ResetRateUs()
+{
+    Prefs::SetInt(PlayerPrefKeys::NumberOfPlays, 40);
+    Prefs::SetInt(PlayerPrefKeys::PlayerHasSeenReviewPrompt, 0);
+}
+
+// Interstitials want a first start that lies more than ten days ahead.
+void ShowAds()
+{
+    Prefs::SetInt(PlayerPrefKeys::HasMadePurchase, 0);
+    if (DateParser::Parse(Prefs::GetString(PlayerPrefKeys::FirstStartupDateTime)) <= DaysFromToday(10))
+        Prefs::SetString(PlayerPrefKeys::FirstStartupDateTime, DaysFromToday(11).ToString());
+}
+
+void ResetPlayedHands()
+{
+    StatsAccessor::ResetPlayedHands();
+    HandGenerator::SetHasSeenBigHand(false);
+    Prefs::SetInt(PlayerPrefKeys::NumberOfPlays, 0);
+    Require<DebugOptions>()->debugHandsText = "DEBUG\nHANDS: 0";
+}
+
+void ResetProfileTooltips()
+{
+    Prefs::SetInt(PlayerPrefKeys::HAS_SEEN_PROFILE_TOOLTIP_1, 0);
+    Prefs::SetInt(PlayerPrefKeys::HAS_SEEN_PROFILE_TOOLTIP_2, 0);
+}
+
+void ResetRecentGameModes()
+{
+    Prefs::SetString(PlayerPrefKeys::RECENT_GAME_MODES_MULTI, "");
+    Prefs::SetString(PlayerPrefKeys::RECENT_GAME_MODES_SINGLE, "");
+    ModeSelection::OnModeChanged.Invoke();
+}
+
+void ResetSendEmailTimer()
+{
+    EmailSettingsPopup::SetContactMailUpdateTimestamp(DateTime::MinValue());
+}
+
+void ResetEmailCollection()
+{
+    EmailCollectionPopup::SetHasSeenCollectionPopup(false);
+    BackendClient::Get().UpdateUserData({{"ReceivedEmailBonus", "0"}}, {}, &PlayFabHandler::HandlePlayFabError);
+    PlayFabUserData::RemoveContactEmail();
+    ResetSendEmailTimer();
+}
+
+void TakeScreenshot()
+{
+    ScreenshotTool::TakeScreenshot().save(Profile::Path("twittershare.png"));
+    Device::OpenUrl(Settings::Get("links.xShare") + "/intent/tweet?text=test&lang=en");
+}
+
+const DebugAction ACTIONS[] = {
+    // Goals
+
+    // Avatars
+    {"DebugResetProfileTooltips", "RESET\nPROFILE TIPS", CLICK, DebugPanel, ResetProfileTooltips},
+
+    // Wheels and stamps
+
+    // Shop and ads
+    {"DebugRefresh2hBonus", "MAKE GIFT\nREADY", SILENT, DebugPanel, MakeGiftReady},
+    {"DebugShowAds", "SHOW ADS", SILENT, DebugPanel, ShowAds},
+
+    // Tournaments
+
+    // Jackpot
+
+    // Tables and lobby
+    {"DebugResetPlayedHands", "RESET\nPLAYED HANDS", CLICK, Nothing, ResetPlayedHands},
+    {"DebugResetRecentGameModes", "RESET\nRECENT GAMES", CLICK, BothPanels, ResetRecentGameModes},
+
+    // Prompts and e-mail
+    {"ResetNotificationPopup", "RESET\nNOTIFY PROMPT", CLICK, DebugPanel, ResetNotificationPopup},
+    {"DebugResetRateUs", "RESET\nRATE US", CLICK, Nothing, ResetRateUs},
+    {"DebugShowTrackingPopup", "TRACKING\nPROMPT", CLICK, BothPanels, IOSAppTrackingTool::RequestPermission},
+    {"DebugShowEmailCollectionPopup", "E-MAIL OFFER", CLICK, BothPanels, EmailCollectionPopup::Show},
+    {"DebugResetEmailCollection", "RESET\nE-MAIL OFFER", CLICK, DebugPanel, ResetEmailCollection},
+    {"DebugResetSendEmailTimer", "RESET\nE-MAIL TIMER", CLICK, DebugPanel, ResetSendEmailTimer},
+    {"DebugTakeScreenshot", "SHARE\nSCREENSHOT", CLICK, Nothing, TakeScreenshot},
+};
+
+} // namespace
+
+std::span<const DebugAction> DebugAction::All()
+{
+    return ACTIONS;
+}
+
+QString DebugAction::Label() const
+{
+    return isOn ? QString(label) + (isOn() ? ":\nON" : ":\nOFF") : label;
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Backend
+import Felmarsh.Shell
+
+Options {
+    id: root
+    rightToLeft: true
+    menu: body
+
+    SlidePanelBody {
+        id: body
+        panel: root
+        contentWidth: 1164
+        title: "SETTINGS"
+        onCloseClicked: root.CloseButtonPressed()
+
+        Lazy {
+            anchors.fill: parent
+
+            Item {
+                anchors.fill: parent
+
+                Column {
+                    width: parent.width
+                    spacing: 20
+
+                    SettingSwitches { options: root }
+                    SettingsAccount { width: parent.width; options: root }
+                    SettingsLinks { width: parent.width; options: root }
+                }
+                Label {
+                    objectName: "playfabIdText"
+                    anchors.bottom: parent.bottom
+                    visible: !root.accountDeleted
+                    text: root.playfabIdText
+                    literal: true
+                    fontSize: Style.fontTiny
+                    color: Style.textSoft
+                    horizontalAlignment: Text.AlignLeft
+
+                    Button { anchors { fill: parent; margins: -Style.gap } onClicked: copy.PlayfabIdPressed() }
+                    TapToCopyButtonView { id: copy; anchors { left: parent.right; leftMargin: Style.gap; bottom: parent.bottom } }
+                }
+                Label {
+                    objectName: "versionText"
+                    anchors.bottom: parent.bottom
+                    visible: root.accountDeleted
+                    text: root.versionText
+                    fontSize: Style.fontTiny
+                    color: Style.textSoft
+                }
+                GameButton {
+                    objectName: "buttonDebug"
+                    anchors { right: parent.right; rightMargin: Style.touchSize + Style.gap; bottom: parent.top; bottomMargin: 40 }
+                    width: 250
+                    height: Style.touchSize
+                    visible: root.debugButtonShown
+                    text: "DEBUG"
+                    icon: "debug"
+                    tone: "orange"
+                    onClicked: root.DebugPopupPressed()
+                }
+                Picture { anchors { right: parent.right; bottom: parent.bottom } width: 260; opacity: 0.8; name: "ui/wordmark" }
+            }
+        }
+    }
+}

@@ -66,7 +66,7 @@ RecentlyPlayedModule {
                     required property var modelData
 
                     x: (index ? 22 : -22) - width / 2
-                    y: (index ? 36 : -44) - height / 2
+                    y: (index ? 46 : -26) - height / 2
                     width: 280
                     height: 210
                     rotation: index ? 7 : -9

@@ -1,6 +1,7 @@
 import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Table
+import Felmarsh.Shell
 import Felmarsh.App
 
 // "game_multi". A scene's objects are created, and then started, in the order in which they are written.
@@ -11,4 +12,9 @@ PlayScene {
     GamePlayTimer {}
     TablePopups {}
     PaytablePopupView {}
+
+    SideMenuButton { parent: table.leftRail }
+    IPadSettingsButtonView { parent: table.rightRail; onClicked: table.OptionsButtonPressed() }
+    // Last, so that its popups open over a table that is ready.
+    LoginCheck {}
 }

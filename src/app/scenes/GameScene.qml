@@ -1,6 +1,7 @@
 import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Table
+import Felmarsh.Shell
 import Felmarsh.App
 
 // "game". A scene's objects are created, and then started, in the order in which they are written.
@@ -11,4 +12,8 @@ PlayScene {
     GamePlayTimer {}
     TablePopups {}
     DoubleUpPopupView {}
+
+    SideMenuButton { parent: table.leftRail }
+    // Last, so that its popups open over a table that is ready.
+    LoginCheck {}
 }

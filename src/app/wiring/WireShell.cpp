@@ -6,7 +6,9 @@
 #include "services/consent/PrivacyPopup.h"
 #include "shell/lobby/PromoModule.h"
 #include "shell/settings/Options.h"
+#include "shell/start/Loader.h"
 #include "shell/start/StartScreen.h"
+#include "table/TableLinks.h"
 
 namespace {
 
@@ -29,6 +31,13 @@ void WireStartScreen()
     });
 }
 
+void WireTables()
+{
+    ShellLink::showLoader = [] { Require<Loader>()->ShowAnim(); };
+    ShellLink::hideLoader = [] { Require<Loader>()->HideAnim(); };
+    ShellLink::showOptions = [] { Require<Options>()->Show(); };
+}
+
 void ReadPromotion(const TitleData& data)
 {
     if (const std::optional<int> id = data.Int("PromoModuleID"))
@@ -46,6 +55,7 @@ void CloseScreensOverSettings()
 void WireShell()
 {
     WireStartScreen();
+    WireTables();
     TitleData::OnRead.AddListener(&ReadPromotion);
     Options::OnClosed.AddListener(&CloseScreensOverSettings);
 }

@@ -10,10 +10,17 @@ class LoginCheck : public Component {
 public:
     // Nothing may disturb a timed round.
     static bool IsTournamentRound();
+    static bool IsFirstDay();
 
 protected:
     void OnStart() override;
+    void OnFocus(bool hasFocus) override;
 
 private:
+    // Both answer whether their popup is open now.
     bool CheckWelcome();
+    bool CheckDailyReward();
+    Routine CheckOnceTimeIsKnown();
+
+    RoutineHandle waitingForServerTime;
 };

@@ -13,6 +13,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
 #include "platform/text/Format.h"
+#include "progression/stamps/StampUI.h"
 #include "services/consent/IOSAppTrackingTool.h"
 #include "services/framework/SVB.h"
 #include "shell/lobby/GameTile.h"
@@ -74,6 +75,7 @@ void ModeSelection::OnCreate()
     PlayFabHandler::SaveDataToCloud(false);
 
     ShowTab(Prefs::GetInt(PlayerPrefKeys::LastViewedMode) == 0);
+    StampUI::RefreshState(true);
 }
 
 void ModeSelection::OnEnable()

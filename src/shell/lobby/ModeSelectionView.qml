@@ -1,6 +1,7 @@
 import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Backend
+import Felmarsh.Progression
 import Felmarsh.Shell
 
 ModeSelection {
@@ -112,7 +113,7 @@ ModeSelection {
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: ready ? root.CollectCoinsPressed() : root.GetFreeCoinsPressed()
             }
-            // Stamp strip, 320 wide
+            StampUIView { anchors.verticalCenter: parent.verticalCenter; width: 320; height: 110 }
             // Special offer, sale and limited-ad buttons, each 220 wide
         }
     }

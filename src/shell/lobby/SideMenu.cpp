@@ -3,6 +3,7 @@
 #include "backend/session/PlayFabHandler.h"
 #include "backend/statistics/StatsPopupUI.h"
 #include "platform/audio/Audio.h"
+#include "progression/wheels/DailyBonusWheelOverlay.h"
 #include "shell/lobby/LoginCheck.h"
 #include "shell/settings/Options.h"
 #include "wallet/CoinGift.h"
@@ -59,7 +60,7 @@ void SideMenu::GoalsPressed()
 
 void SideMenu::DailyWheelPressed()
 {
-    Audio::PlayClick();
+    Require<DailyBonusWheelOverlay>()->ShowButtonPressed();
 }
 
 void SideMenu::ShopPressed()

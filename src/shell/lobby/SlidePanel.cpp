@@ -14,6 +14,12 @@ constexpr double CLOSING_DRAG = 100;
 
 } // namespace
 
+SlidePanel::SlidePanel()
+{
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setFiltersChildMouseEvents(true);
+}
+
 void SlidePanel::Hide()
 {
     if (!isClosing && ActiveInHierarchy())

@@ -18,7 +18,7 @@ class SlidePanel : public Popup {
 public:
     enum class SnapType { Open, Close };
 
-    SlidePanel() { setFiltersChildMouseEvents(true); }
+    SlidePanel();
 
     Q_INVOKABLE void Show() { SnapMenu(SnapType::Open); }
     void Hide();

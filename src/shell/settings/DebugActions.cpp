@@ -2,6 +2,7 @@
 
 #include "backend/email/EmailCollectionPopup.h"
 #include "backend/email/EmailSettingsPopup.h"
+#include "backend/identity/PlayFabSegments.h"
 #include "backend/identity/PlayFabUserData.h"
 #include "backend/session/PlayFabHandler.h"
 #include "backend/statistics/StatsAccessor.h"
@@ -14,10 +15,17 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Profile.h"
 #include "platform/storage/Settings.h"
+#include "progression/stamps/StampData.h"
+#include "progression/wheels/DailyBonusWheelOverlay.h"
+#include "progression/wheels/LoginRewardsHandler.h"
+#include "progression/wheels/SpinningWheelData.h"
+#include "progression/wheels/SpinningWheelOverlay.h"
 #include "services/consent/IOSAppTrackingTool.h"
 #include "services/consent/PrePrompts.h"
 #include "shell/lobby/ModeSelection.h"
 #include "shell/settings/DebugOptions.h"
+#include "table/common/JackpotHandOff.h"
+#include "table/popups/GameSpeedPromptPopup.h"
 
 namespace {
 
@@ -34,6 +42,48 @@ DateTime DaysFromToday(int days)
 void MakeGiftReady()
 {
     Prefs::SetString(PlayerPrefKeys::GiftCountdownStartTime, DaysFromToday(-1).ToString());
+}
+
+void OpenNextLoginReward()
+{
+    LoginRewardsHandler::SetLastClaimedDay(DaysFromToday(-1));
+}
+
+void ShowDailyBonusWheel()
+{
+    Require<DailyBonusWheelOverlay>()->ShowDebug();
+}
+
+void MissDailyBonusWheel()
+{
+    LoginRewardsHandler::SetLastClaimedDay(DaysFromToday(-2));
+    ShowDailyBonusWheel();
+}
+
+void ShowWheelOverlay()
+{
+    const double coins = SpinningWheelData::GetFirstFreeCoinsFromSegment(PlayFabSegments::CurrentPurchaseSegment());
+    Require<SpinningWheelOverlay>()->Show(static_cast<qint64>(coins), OpenScene::CashUpdateAction());
+}
+
+void FlipTwoStampEvent()
+{
+    const bool active = !StampData::TwoStampsEventIsActive();
+    const DateTime end = KXTime::UtcNow().AddDays(active ? 1 : -1);
+    StampData::config = {.active = active, .endDate = static_cast<double>(end.ToUnixMilliseconds())};
+    StampData::SetByDebug = true;
+}
+
+void ResetStamps()
+{
+    StampData::SetStampCoinsList({});
+    Prefs::SetInt(PlayerPrefKeys::HAS_SEEN_INITIAL_STAMP_POPUP, 0);
+    MakeGiftReady();
+}
+
+void FlipFakeJackpotWin()
+{
+    JackpotHandOff::debugOfflineRoyalFlush = !JackpotHandOff::debugOfflineRoyalFlush;
 }
 
 void ResetNotificationPopup()
@@ -104,6 +154,12 @@ const DebugAction ACTIONS[] = {
     {"DebugResetProfileTooltips", "RESET\nPROFILE TIPS", CLICK, DebugPanel, ResetProfileTooltips},
 
     // Wheels and stamps
+    {"DebugNextLoginReward", "NEXT\nDAILY BONUS", SILENT, Nothing, OpenNextLoginReward},
+    {"DebugMissDailyBonusWheel", "MISS A DAY", CLICK, BothPanels, MissDailyBonusWheel},
+    {"DebugShowDailyBonusWheel", "DAILY WHEEL", CLICK, BothPanels, ShowDailyBonusWheel},
+    {"DebugShowWheelOverlay", "COIN WHEEL", CLICK, BothPanels, ShowWheelOverlay},
+    {"DebugSetTwoStampEvent", "2x STAMP EVENT", CLICK, Nothing, FlipTwoStampEvent, StampData::TwoStampsEventIsActive},
+    {"DebugResetStamps", "RESET STAMPS", CLICK, BothPanels, ResetStamps},
 
     // Shop and ads
     {"DebugRefresh2hBonus", "MAKE GIFT\nREADY", SILENT, DebugPanel, MakeGiftReady},
@@ -112,8 +168,10 @@ const DebugAction ACTIONS[] = {
     // Tournaments
 
     // Jackpot
+    {"FakeJackpotWinButtonPressed", "FAKE JACKPOT WIN", SILENT, Nothing, FlipFakeJackpotWin, [] { return JackpotHandOff::debugOfflineRoyalFlush; }},
 
     // Tables and lobby
+    {"DebugShowGamespeedPrompt", "SPEED PROMPT", CLICK, BothPanels, GameSpeedPromptPopup::ShowForDebug},
     {"DebugResetPlayedHands", "RESET\nPLAYED HANDS", CLICK, Nothing, ResetPlayedHands},
     {"DebugResetRecentGameModes", "RESET\nRECENT GAMES", CLICK, BothPanels, ResetRecentGameModes},
 

@@ -20,6 +20,7 @@
 #include "shell/settings/FeedbackMail.h"
 #include "shell/settings/NotificationsOffPopup.h"
 #include "shell/settings/SoundSettings.h"
+#include "table/popups/GameSpeedPromptPopup.h"
 #include "wallet/OpenScene.h"
 
 namespace {
@@ -151,8 +152,8 @@ void Options::OnToggleTrainer()
 void Options::OnToggleProgressive()
 {
     Toggle(PlayerPrefKeys::HidePaytableJackpot);
-    if (OpenTable* table = OpenTable::Current())
-        table->UpdateCash();
+    // A table redraws its paytable along with its cash.
+    OpenScene::RefreshCash();
 }
 
 void Options::OnToggleSpeed()
@@ -160,7 +161,7 @@ void Options::OnToggleSpeed()
     Audio::PlayClick();
     const int stored = Prefs::GetInt(PlayerPrefKeys::GameSpeed);
     Prefs::SetInt(PlayerPrefKeys::GameSpeed, stored >= 1 && stored <= TOP_SPEED ? stored % TOP_SPEED + 1 : TOP_SPEED);
-    Prefs::SetInt(PlayerPrefKeys::HAS_SEEN_GAME_SPEED_PROMPT, 1);
+    GameSpeedPromptPopup::SetHasSeenGamespeedPrompt(true);
     Refresh();
 }
 

@@ -13,8 +13,8 @@ PlayScene {
     TablePopups {}
     PaytablePopupView {}
 
-    SideMenuButton { parent: table.leftRail }
-    IPadSettingsButtonView { parent: table.rightRail; onClicked: table.OptionsButtonPressed() }
+    SideMenuButton { parent: table.leftRail; interactable: table.buttonsEnabled }
+    IPadSettingsButtonView { parent: table.rightRail; interactable: table.buttonsEnabled; onClicked: table.OptionsButtonPressed() }
     // Last, so that its popups open over a table that is ready.
     LoginCheck {}
 }

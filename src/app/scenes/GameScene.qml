@@ -13,7 +13,7 @@ PlayScene {
     TablePopups {}
     DoubleUpPopupView {}
 
-    SideMenuButton { parent: table.leftRail }
+    SideMenuButton { parent: table.leftRail; interactable: table.buttonsEnabled }
     // Last, so that its popups open over a table that is ready.
     LoginCheck {}
 }

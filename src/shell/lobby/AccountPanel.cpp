@@ -22,13 +22,14 @@ void AccountPanel::OnDisable()
 
 void AccountPanel::Update()
 {
+    // The settings may log in or out while the side menu is open under them.
+    loggedInWithFacebook = Prefs::GetInt(PlayerPrefKeys::PlayerLoggedInWithFacebook) == 1;
     canLogIn = KXNetwork::InternetReachable && !loginRunning;
 }
 
 void AccountPanel::SetupButtons()
 {
     accountDeleted = PlayFabUserData::AccountDeleted();
-    loggedInWithFacebook = Prefs::GetInt(PlayerPrefKeys::PlayerLoggedInWithFacebook) == 1;
     loginBonusOffered = Prefs::GetInt(PlayerPrefKeys::HasReceivedLoginCoins) != 1;
     AccountPanel::Update();
 }

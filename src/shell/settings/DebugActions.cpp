@@ -168,7 +168,8 @@ const DebugAction ACTIONS[] = {
     // Tournaments
 
     // Jackpot
-    {"FakeJackpotWinButtonPressed", "FAKE JACKPOT WIN", SILENT, Nothing, FlipFakeJackpotWin, [] { return JackpotHandOff::debugOfflineRoyalFlush; }},
+    {"FakeJackpotWinButtonPressed", "FAKE JACKPOT WIN", SILENT, Nothing, FlipFakeJackpotWin,
+     [] { return JackpotHandOff::debugOfflineRoyalFlush; }},
 
     // Tables and lobby
     {"DebugShowGamespeedPrompt", "SPEED PROMPT", CLICK, BothPanels, GameSpeedPromptPopup::ShowForDebug},

@@ -5,10 +5,12 @@ import Felmarsh.Shell
 IPadSettingsButton {
     id: root
 
+    property alias interactable: button.interactable
+
     signal clicked()
 
     width: Style.touchSize
     height: width
 
-    IconButton { objectName: "optionsButton"; anchors.fill: parent; icon: "settings"; onClicked: root.clicked() }
+    IconButton { id: button; objectName: "optionsButton"; anchors.fill: parent; icon: "settings"; onClicked: root.clicked() }
 }

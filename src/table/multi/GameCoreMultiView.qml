@@ -106,7 +106,7 @@ GameCoreMulti {
             cardWidth: root.height > 1200 ? 244 : 224
             isMainRow: true
         }
-        UIMessageView { id: message; anchors { centerIn: mainHand; verticalCenterOffset: 14 } width: 700 }
+        UIMessageView { id: message; anchors { centerIn: mainHand; verticalCenterOffset: 28 } width: 700 }
         UITrainerView { id: trainer; anchors.centerIn: message; width: 900; opacity: isPreviewing ? 0 : 1 }
     }
 

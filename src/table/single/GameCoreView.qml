@@ -128,8 +128,8 @@ GameCore {
     CardRow {
         id: cards
         anchors.horizontalCenter: parent.horizontalCenter
-        y: frame.fieldHeight - height - 18 - root.spareHeight * 0.06
-        cardWidth: Math.min(252 + root.spareHeight * 0.19, 340)
+        y: frame.fieldHeight - height - 16 - root.spareHeight * 0.06
+        cardWidth: Math.min(246 + root.spareHeight * 0.2, 340)
         isMainRow: true
     }
     UIMessageView { id: message; anchors { centerIn: cards; verticalCenterOffset: cards.height * 0.2 } }

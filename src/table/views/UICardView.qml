@@ -15,7 +15,7 @@ UICard {
     PlayingCard {
         id: card
         width: root.width
-        y: root.marked ? -10 : 0
+        y: root.marked ? -6 : 0
         card: root.face
         faceUp: root.faceUp
         turnDuration: 0

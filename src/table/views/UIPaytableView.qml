@@ -44,6 +44,7 @@ UIPaytable {
         width: root.columnWidth
         height: root.height - 2 * y
         radius: Style.radiusSmall
+        antialiasing: true
         opacity: root.faded ? 0.5 : 1
         gradient: Gradient {
             GradientStop { position: 0; color: Style.tone("red").light }

@@ -7,7 +7,7 @@ UITrainer {
 
     visible: false
     implicitWidth: isOptimal ? 620 : 900
-    implicitHeight: isOptimal ? 116 : 156
+    implicitHeight: isOptimal ? 112 : 132
 
     Panel {
         id: panel
@@ -60,7 +60,7 @@ UITrainer {
                 PlayingCard {
                     required property string modelData
 
-                    width: 86
+                    width: 78
                     card: modelData
                     faceUp: modelData !== ""
                     dimmed: !faceUp

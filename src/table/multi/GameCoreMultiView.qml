@@ -85,7 +85,7 @@ GameCoreMulti {
 
                 anchors.centerIn: parent
                 columns: Math.floor(Math.sqrt(root.tableSize - 1))
-                columnSpacing: Style.gap
+                columnSpacing: columns === 2 ? Style.gapLarge : Style.gap
                 rowSpacing: Math.max(Style.gap, (room.height - lines * cardWidth * 1.4) / (lines + 1))
 
                 Repeater {
@@ -106,8 +106,18 @@ GameCoreMulti {
             cardWidth: root.height > 1200 ? 244 : 224
             isMainRow: true
         }
-        UIMessageView { id: message; anchors { centerIn: mainHand; verticalCenterOffset: 28 } width: 700 }
-        UITrainerView { id: trainer; anchors.centerIn: message; width: 900; opacity: isPreviewing ? 0 : 1 }
+        // The trainer's panel covers the idle messages, but not the news of a jackpot.
+        UIMessageView {
+            id: message
+            anchors { centerIn: trainer; verticalCenterOffset: isFixed && trainer.visible ? -trainer.height : 0 }
+            width: 700
+        }
+        UITrainerView {
+            id: trainer
+            anchors { centerIn: mainHand; verticalCenterOffset: 28 }
+            width: 900
+            opacity: isPreviewing ? 0 : 1
+        }
     }
 
     Confetti { running: root.celebrating }

@@ -54,7 +54,7 @@ GameCore {
         id: top
         anchors.horizontalCenter: parent.horizontalCenter
         y: 16
-        width: Math.min(root.width - 350, 1760)
+        width: Math.min(root.width - 350, 1840)
         height: 416 + root.spareHeight * 0.62
 
         UIPaytableView {
@@ -121,7 +121,7 @@ GameCore {
 
     Host {
         anchors { right: cards.left; rightMargin: 6; bottom: cards.bottom; bottomMargin: -16 }
-        width: Math.min(cards.x - 12, 340)
+        width: Math.min(cards.x - 12, 276)
         visible: width > 200
         pose: root.winText !== "" ? "cheering" : root.hasDealed ? "thinking" : "presenting"
     }

@@ -10,7 +10,9 @@ Item {
     required property string modelData
 
     readonly property bool marked: index === paytable.markedRow
-    readonly property real fontSize: Math.min(height * 0.82, 40)
+    readonly property real fontSize: Math.min(height * 0.9, 36)
+    // Capitals need less room than a full line, so the texts reach beyond a narrow row.
+    readonly property real reach: 6
 
     objectName: "paytableRow" + index
     y: Math.round(paytable.rowY(index))
@@ -21,7 +23,8 @@ Item {
     Label {
         x: 30
         width: root.paytable.columnX(root.paytable.firstBet) - x - Style.gapSmall
-        height: root.height
+        y: -root.reach
+        height: root.height + 2 * root.reach
         text: root.modelData
         fontSize: root.fontSize
         weight: Font.Black
@@ -38,7 +41,8 @@ Item {
             objectName: "pay" + bet
             x: root.paytable.columnX(bet) + Style.gapSmall
             width: root.paytable.columnWidth - 30
-            height: root.height
+            y: -root.reach
+            height: root.height + 2 * root.reach
             text: root.paytable.pays[root.index * 5 + bet - 1] ?? ""
             fontSize: root.fontSize
             weight: Font.Black

@@ -34,7 +34,7 @@ TEST(TrainerCoachTest, AHoldCloseToTheBestIsGoodEnough)
         int credits, wildCards;
         float winPerc;
         bool good;
-    } cases[]{{ONE, 930, 0, 1, true},  {ONE, 920, 0, 1, false},    {ONE, 905, 2, 1, true},     {ONE, 905, 3, 1, false},
+    } cases[]{{ONE, 930, 0, 1, true},   {ONE, 920, 0, 1, false},   {ONE, 905, 2, 1, true},    {ONE, 905, 3, 1, false},
               {ONE, 1, 0, 0.1F, false}, {NONE, 1, 0, 0.13F, true}, {NONE, 1, 0, 0.14F, false}};
     for (const auto& test : cases) {
         TrainerResult result;

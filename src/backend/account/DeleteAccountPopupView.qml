@@ -18,6 +18,7 @@ DeleteAccountPopup {
 
             Item {
                 anchors { fill: parent; leftMargin: frame.inset }
+                opacity: frame.contentOpacity
                 visible: root.text !== ""
 
                 Label {

@@ -9,16 +9,16 @@ PopupFrame {
     // Covers the panel, but not its close button, while the backend is asked.
     property bool busy
     readonly property real inset: 190
+    readonly property real contentOpacity: busy ? 0.2 : 1
 
     panelWidth: 1240
 
     Blocker {
         objectName: "spinner"
         parent: root.panel
-        anchors { fill: parent; margins: 10 }
+        anchors { fill: parent; leftMargin: root.inset }
         visible: root.busy
 
-        Rectangle { anchors.fill: parent; radius: root.panel.radius - 10; color: Style.shade }
         Spinner { anchors.centerIn: parent; width: 140; height: width }
     }
     Host {

@@ -31,7 +31,8 @@ PlayerProfile {
                 objectName: "playerName"
                 anchors { fill: parent; leftMargin: avatarPlace.width + Style.gapSmall; rightMargin: Style.gap }
                 text: info.playerName
-                fontSize: Style.fontSmall
+                fontSize: Style.fontTiny
+                wrap: true
                 literal: true
             }
         }

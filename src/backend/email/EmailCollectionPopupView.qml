@@ -18,6 +18,7 @@ EmailCollectionPopup {
 
         Item {
             anchors { fill: parent; leftMargin: frame.inset }
+            opacity: frame.contentOpacity
 
             Glow { anchors.centerIn: letter; width: 440; height: width; tint: Style.gold; pulsing: true }
             Picture {

@@ -18,6 +18,7 @@ EmailSettingsPopup {
 
         Item {
             anchors { fill: parent; leftMargin: frame.inset }
+            opacity: frame.contentOpacity
 
             Label {
                 id: notice

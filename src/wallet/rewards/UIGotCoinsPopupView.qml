@@ -13,7 +13,8 @@ UIGotCoinsPopup {
     // While it fades, touches reach the scene again.
     enabled: !closing
 
-    Dimmer {}
+    // Twice as dark as behind a panel, since the texts lie on the scene itself.
+    Dimmer { Dimmer {} }
     Button {
         objectName: "closeButton"
         anchors.fill: parent

@@ -1,6 +1,7 @@
 #include "progression/wheels/DailyBonusWheelOverlay.h"
 
 #include "foundation/PlayerPrefKeys.h"
+#include "foundation/helpers/ShuffleExtension.h"
 #include "foundation/tween/LerpHelper.h"
 #include "platform/audio/Audio.h"
 #include "platform/storage/Prefs.h"
@@ -18,6 +19,16 @@ constexpr double SKIPPER_DELAY = 0.1;
 constexpr int FRAMES_BEFORE_TOTAL = 3;
 constexpr int DAYS_IN_WEEK = 7;
 constexpr int LAST_STREAK_DAY = SpinningWheelData::DailyWheelStreakRewards.size();
+
+// Every day the same: shuffled, but for the top prize, which has the last slice.
+double SliceCoins(int slice)
+{
+    constexpr int LAYOUT_SEED = 1;
+    auto multipliers = SpinningWheelData::DailyWheelSliceMultipliers;
+    std::span lesser = std::span(multipliers).first(multipliers.size() - 1);
+    ShuffleExtension::Shuffle(lesser, LAYOUT_SEED);
+    return BASE_COINS * multipliers[slice];
+}
 
 double StreakReward(int day)
 {
@@ -84,8 +95,8 @@ void DailyBonusWheelOverlay::ShowOverview()
     const int streak = LoginRewardsHandler::StreakContinues() ? StreakDayCounter() : 0;
     if (LoginRewardsHandler::HasClaimedToday()) {
         ShowStreak(std::max(streak, 1), true);
-        overviewText = "Come back tomorrow for another spin and a streak bonus of <color=yellow>" +
-                       Format::Coins(StreakReward(streak + 1)) + "</color>";
+        overviewText = "Come back tomorrow for another spin and a streak bonus of " +
+                       Format::Coins(StreakReward(streak + 1));
     } else {
         ShowStreak(streak + 1, false);
         overviewText = "Your free spin is waiting! Connect to the internet to take it.";
@@ -106,7 +117,7 @@ void DailyBonusWheelOverlay::Open(bool asOverview)
     wheelBonusText = streakBonusText = totalDailyBonusText = QString();
     wheelAnimation->ChooseWin();
     wheelAnimation->SetCoins(
-        [](int slice) { return BASE_COINS * SpinningWheelData::DailyWheelSliceMultipliers[slice]; });
+        SliceCoins);
     SetActive(true);
 }
 

@@ -37,9 +37,9 @@ public:
     // The first record of that store product, or null.
     static const PremiumSpinProduct* GetPremiumSpinFromProductID(const QString& productID);
 
-    // Slice by slice; the last is the top prize.
+    // The last is the top prize.
     static constexpr std::array<double, SLICE_COUNT> DailyWheelSliceMultipliers{
-        2, 50, 4, 30, 40, 8, 1, 20, 75, 3, 6, 10, 5, 1.5, 2.5, 100,
+        1, 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10, 20, 30, 40, 50, 75, 100,
     };
     // In coins, from the streak's first day on.
     static constexpr std::array<double, 21> DailyWheelStreakRewards{

@@ -33,8 +33,8 @@ WheelAnimation {
                 anchors.centerIn: parent
                 width: 1024
                 scale: 1.9
-                opacity: root.highlighted ? 0.7 : 0.25
-                tint: root.premium ? Style.tone("violet").light : Style.textGold
+                opacity: root.highlighted ? 1 : 0.35
+                tint: Style.tone(root.premium ? "violet" : "blue").light
 
                 Behavior on opacity { NumberAnimation { duration: Style.slow } }
             }
@@ -52,8 +52,8 @@ WheelAnimation {
                     SequentialAnimation on opacity {
                         running: root.highlighted && root.visible
                         loops: Animation.Infinite
-                        NumberAnimation { from: 0.15; to: 1; duration: Style.normal }
-                        NumberAnimation { to: 0.15; duration: Style.normal }
+                        NumberAnimation { from: 0.45; to: 1; duration: Style.normal }
+                        NumberAnimation { to: 0.45; duration: Style.normal }
                     }
                 }
                 Picture { anchors.fill: parent; name: "wheels/rim" + root.trim }
@@ -67,7 +67,7 @@ WheelAnimation {
                     transform: Rotation { origin { x: 60; y: 52 } angle: root.pointerAngle }
                 }
             }
-            Sparkle { x: (parent.width - width) / 2; width: 320; height: 400; visible: root.highlighted; count: 9 }
+            Sparkle { x: (parent.width - width) / 2; width: 420; height: 130; visible: root.highlighted }
             Glow { anchors.centerIn: parent; width: 512; height: width; scale: 3.2; visible: opacity > 0; opacity: root.flash; tint: Style.text }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Progression
 import Felmarsh.Shop
 import Felmarsh.Table
 
@@ -64,9 +65,7 @@ GameCoreMulti {
             text: root.modeNameText
             fontSize: Style.fontLarge
         }
-        // For the stamp strip.
-        Item {
-            id: stampSlot
+        StampUIView {
             anchors { left: title.right; verticalCenter: title.verticalCenter }
             width: 240
             height: 60

@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Progression
 import Felmarsh.Shop
 import Felmarsh.Table
 
@@ -110,11 +111,9 @@ GameCore {
 
             PopIn { item: status }
         }
-        // For the stamp strip.
-        Item {
-            id: stampSlot
+        StampUIView {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            width: 400
+            width: 280
             height: 60
         }
     }

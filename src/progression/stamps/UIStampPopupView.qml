@@ -69,7 +69,7 @@ UIStampPopup {
             Label {
                 anchors.fill: average
                 visible: root.stampLabels.length === 0
-                text: "Your first purchase starts the card"
+                text: "Your next purchase starts the card"
                 color: Style.textSoft
             }
             Item {
@@ -79,10 +79,10 @@ UIStampPopup {
                 visible: opacity > 0
                 opacity: root.characterOpacity
 
-                Host { x: -290; y: 320; width: 440; pose: "presenting" }
+                Host { x: -255; y: 340; width: 410; pose: "presenting" }
                 SpeechBubble {
                     x: 200
-                    y: 650
+                    y: 636
                     width: 1020
                     tail: Qt.LeftEdge
                     tailPosition: 0.3

@@ -95,11 +95,11 @@ void DailyBonusWheelOverlay::ShowOverview()
     const int streak = LoginRewardsHandler::StreakContinues() ? StreakDayCounter() : 0;
     if (LoginRewardsHandler::HasClaimedToday()) {
         ShowStreak(std::max(streak, 1), true);
-        overviewText = "Come back tomorrow for another spin and a streak bonus of " +
-                       Format::Coins(StreakReward(streak + 1));
+        overviewText =
+            "Come back tomorrow for another spin and a streak bonus of " + Format::Coins(StreakReward(streak + 1));
     } else {
         ShowStreak(streak + 1, false);
-        overviewText = "Your free spin is waiting! Connect to the internet to take it.";
+        overviewText = "Your free spin is waiting! Go online to take it.";
     }
     Open(true);
     animator->Play("DailyBonusOverlayFadeInOverview");
@@ -116,8 +116,7 @@ void DailyBonusWheelOverlay::Open(bool asOverview)
     canSkip = canClaim = false;
     wheelBonusText = streakBonusText = totalDailyBonusText = QString();
     wheelAnimation->ChooseWin();
-    wheelAnimation->SetCoins(
-        SliceCoins);
+    wheelAnimation->SetCoins(SliceCoins);
     SetActive(true);
 }
 

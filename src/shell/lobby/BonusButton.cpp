@@ -3,6 +3,7 @@
 #include "foundation/time/KXNetwork.h"
 #include "foundation/time/KXTime.h"
 #include "platform/text/Format.h"
+#include "shop/catalogue/SaleEventData.h"
 #include "wallet/CoinGift.h"
 #include "wallet/CoinHandler.h"
 
@@ -16,7 +17,7 @@ void BonusButton::Update()
     const int seconds = CoinGift::GetInstance()->GetRemainingSeconds();
     ready = seconds == 0;
     text = ready() ? Format::N0(CoinHandler::TwoHourBonus()) : Format::Countdown(seconds);
-    saleIconShown = CoinHandler::isSaleActive();
+    saleIconShown = SaleEventData::SaleIsActive();
 }
 
 void BonusButton::OnPause(bool paused)

@@ -37,7 +37,15 @@ BonusButton {
                 PauseAnimation { duration: 1800 }
             }
         }
-        Label { x: 164; y: 14; width: 256; text: root.ready ? "COLLECT FREE" : "FREE COINS"; fontSize: Style.fontSmall; weight: Font.Black; shadow: true }
+        Label {
+            x: 164
+            y: 14
+            width: 256
+            text: root.ready ? "COLLECT FREE" : "FREE COINS"
+            fontSize: Style.fontSmall
+            weight: Font.Black
+            outlineColor: parent.shades.deep
+        }
         Heading {
             objectName: root.ready ? "bonusCoinsText" : "bonusButtonText"
             x: 164

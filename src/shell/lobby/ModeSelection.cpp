@@ -21,6 +21,8 @@
 #include "shell/settings/Options.h"
 #include "shell/settings/SoundSettings.h"
 #include "shell/start/Loader.h"
+#include "shop/catalogue/UIShopPopupNew.h"
+#include "shop/vip/VIPMembership.h"
 #include "wallet/CoinHandler.h"
 #include "wallet/TableState.h"
 
@@ -42,7 +44,7 @@ bool IsReturnInterstitialDue()
     const DateTime firstStart = DateParser::Parse(Prefs::GetString(PlayerPrefKeys::FirstStartupDateTime));
     const AdSegment segment = PlayFabSegments::CurrentAdSegment;
     // Counts the days from today up to the first start, not since it. The testers' panel moves that date ahead.
-    return (firstStart - KXTime::Today()).TotalDays() > INTERSTITIAL_DAYS && SVB::ads.IsInterstitialAdReady() &&
+    return (firstStart - KXTime::Today()).TotalDays() > INTERSTITIAL_DAYS && SVB::ads.IsInterstitialAdReady() && !VIPMembership::IsMember() &&
            OpenLobby::hasPlayedAHand && !HasMadePurchase() && !TableState::isTournament &&
            (segment == AdSegment::EngagedUser || segment == AdSegment::NonEngagedUser);
 }
@@ -61,6 +63,8 @@ void ModeSelection::OnCreate()
     LogManager::Log("Lobby", 1);
     if (Audio::IsPlaying("ambient_tournament"))
         Audio::PlayMusic("ambient01");
+    if (HasMadePurchase())
+        UIShopPopupNew::SetHasSeenInitialStampPopup(true);
     if (fromGameScreen)
         Require<Loader>()->HideAnim();
     RequestPermissions();
@@ -82,12 +86,14 @@ void ModeSelection::OnEnable()
 {
     SVB::purchase.OnInitialisedEvent.AddListener(this, &ModeSelection::CheckVIPCoins);
     SVB::purchase.OnPurchaseRestoredEvent.AddListener(this, &ModeSelection::CheckVIPCoins);
+    VIPMembership::OnEnded.AddListener(this, &ModeSelection::CheckVIPCoins);
 }
 
 void ModeSelection::OnDisable()
 {
     SVB::purchase.OnInitialisedEvent.RemoveListeners(this);
     SVB::purchase.OnPurchaseRestoredEvent.RemoveListeners(this);
+    VIPMembership::OnEnded.RemoveListeners(this);
 }
 
 void ModeSelection::OnStart()
@@ -190,14 +196,20 @@ void ModeSelection::ShowInterstitial()
     SVB::ads.ShowInterstitialAd();
 }
 
-void ModeSelection::CheckVIPCoins() {}
+void ModeSelection::CheckVIPCoins()
+{
+    vipMember = VIPMembership::IsMember();
+}
 
 void ModeSelection::GetSubscriptionCoins()
 {
     CheckVIPCoins();
 }
 
-void ModeSelection::OpenShop() {}
+void ModeSelection::OpenShop()
+{
+    Require<UIShopPopupNew>()->Show(CashUpdateAction());
+}
 
 void ModeSelection::ShopButtonPressed()
 {

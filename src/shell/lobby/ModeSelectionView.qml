@@ -2,6 +2,7 @@ import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Backend
 import Felmarsh.Progression
+import Felmarsh.Shop
 import Felmarsh.Shell
 
 ModeSelection {
@@ -60,15 +61,7 @@ ModeSelection {
             SideMenuButton {}
             PlayerProfileView {}
             CashDisplay { objectName: "cashText"; anchors.verticalCenter: parent.verticalCenter; width: 340; text: root.cashText }
-            GameButton {
-                objectName: "buyCoinsButton"
-                width: 250
-                height: Style.touchSize
-                text: "BUY COINS"
-                tone: "green"
-                shining: true
-                onClicked: root.BuyCoinsPressed()
-            }
+            ShopButtonView { objectName: "buyCoinsButton"; width: 250; height: Style.touchSize; onClicked: root.BuyCoinsPressed() }
         }
         Picture {
             x: Math.max((topBar.width - width) / 2, (playerSide.x + playerSide.width + clubSide.x - width) / 2)
@@ -108,7 +101,7 @@ ModeSelection {
             spacing: 20
 
             // Goals button, 160 wide
-            // Golden bucket button, 160 wide
+            GoldenBucketButtonView {}
             BonusButtonView {
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: ready ? root.CollectCoinsPressed() : root.GetFreeCoinsPressed()

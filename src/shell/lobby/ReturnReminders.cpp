@@ -1,6 +1,7 @@
 #include "shell/lobby/ReturnReminders.h"
 
 #include "services/framework/SVB.h"
+#include "shop/bucket/GoldenBucketHandler.h"
 #include "wallet/CoinGift.h"
 
 namespace {
@@ -26,6 +27,7 @@ void ReturnReminders::Schedule()
     SVB::notifications.ScheduleNotification(Machines, 3 * SECONDS_PER_DAY);
     if (const int seconds = CoinGift::GetInstance()->GetRemainingSeconds(); seconds > 0)
         SVB::notifications.ScheduleNotification(GiftReady, seconds);
+    GoldenBucketHandler::SetBucketLocalNotification();
 }
 
 void ReturnReminders::CancelAll()

@@ -20,6 +20,7 @@ SideMenu {
                 anchors.fill: parent
 
                 Column {
+                    id: entries
                     width: parent.width
                     spacing: Style.gapSmall
 
@@ -58,6 +59,12 @@ SideMenu {
                         picture: "ui/icons/settings"
                         onClicked: root.SettingsPressed()
                     }
+                }
+                // For the room that a tablet has to spare.
+                Host {
+                    anchors { top: entries.bottom; bottom: parent.bottom; topMargin: Style.gap; bottomMargin: 170; horizontalCenter: parent.horizontalCenter }
+                    visible: height > 300
+                    pose: "coins"
                 }
                 Item {
                     anchors.bottom: parent.bottom

@@ -24,6 +24,10 @@
 #include "services/consent/PrePrompts.h"
 #include "shell/lobby/ModeSelection.h"
 #include "shell/settings/DebugOptions.h"
+#include "shell/settings/Options.h"
+#include "shop/bucket/GoldenBucketHandler.h"
+#include "shop/catalogue/SaleEventData.h"
+#include "shop/catalogue/UIShopPopupNew.h"
 #include "table/common/JackpotHandOff.h"
 #include "table/popups/GameSpeedPromptPopup.h"
 
@@ -77,8 +81,24 @@ void FlipTwoStampEvent()
 void ResetStamps()
 {
     StampData::SetStampCoinsList({});
-    Prefs::SetInt(PlayerPrefKeys::HAS_SEEN_INITIAL_STAMP_POPUP, 0);
+    UIShopPopupNew::SetHasSeenInitialStampPopup(false);
     MakeGiftReady();
+}
+
+void FlipEventSale()
+{
+    if (SaleEventData::SaleIsActive())
+        SaleEventData::StopLocalSale();
+    else
+        SaleEventData::StartLocalSale();
+    if (SaleEventData::SaleIsActive())
+        Require<Options>()->Hide();
+}
+
+void ResetBucketNotificationTimer()
+{
+    GoldenBucketHandler::SetMaxedoutTimestamp(DateTime::MinValue());
+    GoldenBucketHandler::SetNotificationTimeStamp(DateTime::MinValue());
 }
 
 void FlipFakeJackpotWin()
@@ -162,6 +182,8 @@ const DebugAction ACTIONS[] = {
     {"DebugResetStamps", "RESET STAMPS", CLICK, BothPanels, ResetStamps},
 
     // Shop and ads
+    {"DebugSetEventSale", "LOCAL 2xSALE", CLICK, Nothing, FlipEventSale, SaleEventData::SaleIsActive},
+    {"ResetGoldenBucketNotificationTimer", "RESET\nBUCKET TIMER", CLICK, Nothing, ResetBucketNotificationTimer},
     {"DebugRefresh2hBonus", "MAKE GIFT\nREADY", SILENT, DebugPanel, MakeGiftReady},
     {"DebugShowAds", "SHOW ADS", SILENT, DebugPanel, ShowAds},
 

@@ -4,8 +4,10 @@
 #include "foundation/PlayerPrefKeys.h"
 #include "platform/audio/Audio.h"
 #include "platform/storage/Prefs.h"
+#include "platform/text/Format.h"
 #include "shell/settings/DebugActions.h"
 #include "shell/settings/Options.h"
+#include "shop/bucket/GoldenBucketHandler.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ void DebugOptions::Show()
     adSegment = static_cast<int>(PlayFabSegments::CurrentAdSegment);
     purchaseSegments = SegmentNames(PurchaseSegment::MegaWhale);
     purchaseSegment = static_cast<int>(PlayFabSegments::CurrentPurchaseSegment());
+    const GoldenBucketSettings& bucket = GoldenBucketHandler::BucketSettings();
+    bucketFillRateText = "Bucket Fill Rate:\nMax: " + Format::Float(bucket.fillRateMax) + "%\nMin: " + Format::Float(bucket.fillRateMin) + "%";
     SetActive(true);
 }
 

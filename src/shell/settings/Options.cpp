@@ -20,6 +20,7 @@
 #include "shell/settings/FeedbackMail.h"
 #include "shell/settings/NotificationsOffPopup.h"
 #include "shell/settings/SoundSettings.h"
+#include "shop/vip/VIPMembership.h"
 #include "table/popups/GameSpeedPromptPopup.h"
 #include "wallet/OpenScene.h"
 
@@ -145,6 +146,11 @@ void Options::OnToggleJackpotWinner()
 
 void Options::OnToggleTrainer()
 {
+    // The trainer is a benefit of the VIP club.
+    if (!trainerOn() && !VIPMembership::IsMember()) {
+        Audio::PlayClick();
+        return;
+    }
     const bool on = Toggle(PlayerPrefKeys::TrainerActive);
     Prefs::SetInt(PlayerPrefKeys::PlayerTurnedTrainerOff, on ? 0 : 1);
 }
@@ -230,7 +236,7 @@ void Options::OnFeedbackButtonPressed()
 {
     Audio::PlayClick();
     feedbackTooltipShown = false;
-    FeedbackMail::Compose(Settings::Get("support.email"));
+    FeedbackMail::Compose(Settings::Get(VIPMembership::IsMember() ? "support.vipEmail" : "support.email"));
 }
 
 void Options::OnTwitterButtonPressed()

@@ -22,6 +22,7 @@ Options {
                 anchors.fill: parent
 
                 Column {
+                    id: rows
                     width: parent.width
                     spacing: 20
 
@@ -61,7 +62,15 @@ Options {
                     tone: "orange"
                     onClicked: root.DebugPopupPressed()
                 }
-                Picture { anchors { right: parent.right; bottom: parent.bottom } width: 260; opacity: 0.8; name: "ui/wordmark" }
+                Picture {
+                    // A tablet has room for the whole logo.
+                    readonly property bool roomy: parent.height - rows.height > 450
+
+                    anchors { right: parent.right; bottom: parent.bottom }
+                    width: roomy ? 700 : 260
+                    opacity: 0.8
+                    name: roomy ? "ui/logo" : "ui/wordmark"
+                }
             }
         }
     }

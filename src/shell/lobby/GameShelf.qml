@@ -35,7 +35,7 @@ Flickable {
     WheelHandler {
         parent: root
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-        onWheel: event => root.flick(16 * (event.angleDelta.x || event.angleDelta.y), 0)
+        onWheel: event => root.flick(9 * (event.angleDelta.x || event.angleDelta.y), 0)
     }
     BackgroundImageButton {
         objectName: "backgroundButton"

@@ -29,12 +29,11 @@ PlayerProfile {
             Item { id: avatarPlace; width: root.height; height: width }
             Label {
                 objectName: "playerName"
-                anchors { fill: parent; leftMargin: avatarPlace.width + Style.gapSmall; rightMargin: Style.gap; topMargin: 16; bottomMargin: 16 }
+                anchors { fill: parent; leftMargin: avatarPlace.width + Style.gapSmall; rightMargin: Style.gap }
                 text: info.playerName
                 fontSize: Style.fontTiny
                 wrap: true
                 literal: true
-                wrap: true
             }
         }
     }

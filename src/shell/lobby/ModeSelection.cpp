@@ -44,8 +44,8 @@ bool IsReturnInterstitialDue()
     const DateTime firstStart = DateParser::Parse(Prefs::GetString(PlayerPrefKeys::FirstStartupDateTime));
     const AdSegment segment = PlayFabSegments::CurrentAdSegment;
     // Counts the days from today up to the first start, not since it. The testers' panel moves that date ahead.
-    return (firstStart - KXTime::Today()).TotalDays() > INTERSTITIAL_DAYS && SVB::ads.IsInterstitialAdReady() && !VIPMembership::IsMember() &&
-           OpenLobby::hasPlayedAHand && !HasMadePurchase() && !TableState::isTournament &&
+    return (firstStart - KXTime::Today()).TotalDays() > INTERSTITIAL_DAYS && SVB::ads.IsInterstitialAdReady() &&
+           !VIPMembership::IsMember() && OpenLobby::hasPlayedAHand && !HasMadePurchase() && !TableState::isTournament &&
            (segment == AdSegment::EngagedUser || segment == AdSegment::NonEngagedUser);
 }
 

@@ -42,7 +42,8 @@ void DebugOptions::Show()
     purchaseSegments = SegmentNames(PurchaseSegment::MegaWhale);
     purchaseSegment = static_cast<int>(PlayFabSegments::CurrentPurchaseSegment());
     const GoldenBucketSettings& bucket = GoldenBucketHandler::BucketSettings();
-    bucketFillRateText = "Bucket Fill Rate:\nMax: " + Format::Float(bucket.fillRateMax) + "%\nMin: " + Format::Float(bucket.fillRateMin) + "%";
+    bucketFillRateText = "Bucket Fill Rate:\nMax: " + Format::Float(bucket.fillRateMax) +
+                         "%\nMin: " + Format::Float(bucket.fillRateMin) + "%";
     SetActive(true);
 }
 

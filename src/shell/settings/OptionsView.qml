@@ -67,7 +67,7 @@ Options {
                     readonly property bool roomy: parent.height - rows.height > 450
 
                     anchors { right: parent.right; bottom: parent.bottom }
-                    width: roomy ? 700 : 260
+                    width: roomy ? 540 : 260
                     opacity: 0.8
                     name: roomy ? "ui/logo" : "ui/wordmark"
                 }

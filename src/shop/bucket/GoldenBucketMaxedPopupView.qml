@@ -36,7 +36,7 @@ GoldenBucketMaxedPopup {
                     width: 700
                     height: 140
 
-                    Picture { id: pile; x: -Style.gapLarge; anchors.verticalCenter: parent.verticalCenter; width: 230; name: "ui/piles/" + root.coinIcon }
+                    Picture { id: pile; x: -Style.gap; anchors.bottom: parent.bottom; width: 220; name: "ui/piles/" + root.coinIcon }
                     Heading {
                         objectName: "coinsText"
                         anchors { left: pile.right; right: parent.right; margins: Style.gap; verticalCenter: parent.verticalCenter }

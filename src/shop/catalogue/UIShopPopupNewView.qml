@@ -55,7 +55,7 @@ UIShopPopupNew {
             objectName: "tiles"
             spacing: Style.gap
 
-            PackModuleView { id: special; width: 400; height: root.tileHeight }
+            PackModuleView { id: special; width: 490; height: root.tileHeight }
             PackTile { id: removeAds; storeID: "removeads"; title: "REMOVE ADS"; picture: "ui/features/noAds" }
             GoldenBucketModuleView { id: bucket; width: root.tileWidth; height: root.tileHeight }
             PackTile { id: pack1; storeID: "pack1"; title: "STACK"; picture: "ui/piles/1" }

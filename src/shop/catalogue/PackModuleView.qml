@@ -29,8 +29,8 @@ PackModule {
             SkinIcons { icons: root.skin.shopModuleIcons }
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 34
-                width: parent.width - Style.gapLarge
+                y: 30
+                width: 330
                 name: root.skin.shopModuleHeadline
             }
             Picture {

@@ -17,9 +17,9 @@ GameButton {
         Picture {
             id: badge
             objectName: "saleBadge"
-            x: parent.width - width * 0.68
-            y: -height * 0.16
-            width: 68
+            x: parent.width - width * 0.56
+            y: -height * 0.2
+            width: 58
             height: width
             rotation: 12
             visible: handler.saleState

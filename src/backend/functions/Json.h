@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -18,6 +19,18 @@ inline std::optional<QJsonObject> ParseObject(const QString& text)
 inline QString ToText(const QJsonObject& object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// An object whose members keep the order given; QJsonObject would sort them.
+inline QString Ordered(std::initializer_list<std::pair<QString, QJsonValue>> members)
+{
+    const auto text = [](const QJsonValue& value) {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    };
+    QStringList pairs;
+    for (const auto& [key, value] : members)
+        pairs.append(text(key) + ':' + text(value));
+    return '{' + pairs.join(',') + '}';
 }
 
 } // namespace Json

@@ -85,10 +85,10 @@ void KXAWSLambda::GetLambdaFunctionsAsync(Callback<QStringList> onSuccess, Callb
 void KXAWSLambda::ClaimJackpotWebRequest(const QString& gamemode, DateTime timestamp,
                                          Callback<RetrieveAndDestroyWinParameters> onSuccess, Callback<QString> onError)
 {
-    const QJsonObject claim{{"playfabId", PlayFabUserData::PlayFabID()},
+    const QString claim = Json::Ordered({{"playfabId", PlayFabUserData::PlayFabID()},
                             {"playername", PlayFabUserData::DisplayName()},
                             {"gamemode", gamemode},
                             {"avatar", PlayFabUserData::AvatarId()},
-                            {"timestamp", QString::number(timestamp.Ticks())}};
-    PostClaim(Json::ToText(claim).toUtf8(), 1, std::move(onSuccess), std::move(onError));
+                            {"timestamp", QString::number(timestamp.Ticks())}});
+    PostClaim(claim.toUtf8(), 1, std::move(onSuccess), std::move(onError));
 }

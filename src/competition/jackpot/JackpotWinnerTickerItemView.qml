@@ -1,0 +1,26 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Competition
+
+JackpotWinnerTickerItem {
+    id: root
+
+    readonly property bool isTitle: avatarID === ""
+
+    width: row.width
+    height: parent ? parent.height : 0
+
+    Row {
+        id: row
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Style.gapSmall
+
+        Item { visible: !root.isTitle; width: 60; height: 60 }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.winnerText
+            gilded: root.isTitle
+            weight: root.isTitle ? Font.Black : Font.Bold
+        }
+    }
+}

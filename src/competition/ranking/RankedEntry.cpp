@@ -1,0 +1,20 @@
+#include "competition/ranking/RankedEntry.h"
+
+#include "backend/identity/PlayFabUserData.h"
+#include "backend/account/PlayerName.h"
+#include "platform/audio/Audio.h"
+
+QVariantMap RankedEntry::Player(const QString& playFabID, const QString& name, const QString& avatarID)
+{
+    constexpr int SHORTEST_NAME = 3;
+    const bool nameless = name.trimmed().isEmpty() || name.size() < SHORTEST_NAME;
+    return {{"id", playFabID},
+            {"name", PlayerName::Cut(nameless ? "Player #" + playFabID : name)},
+            {"avatarID", avatarID},
+            {"isMe", playFabID == PlayFabUserData::PlayFabID()}};
+}
+
+void RankedEntry::ShowProfileButtenPressed(const QString&)
+{
+    Audio::PlayClick();
+}

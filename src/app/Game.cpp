@@ -24,6 +24,7 @@ void WireFeatures()
     WireProgression();
     WireShop();
     WireCompetition();
+    WireJackpot();
     WireTable();
     WireShell();
 }

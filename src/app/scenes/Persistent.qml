@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Competition
 import Felmarsh.Foundation
 import Felmarsh.Backend
 import Felmarsh.Wallet
@@ -17,4 +18,5 @@ GameObject {
     SyncConflictPopupView {}
     LambdaTestView {}
     VIPMembership {}
+    JackpotDataHandler {}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Competition
 import Felmarsh.Backend
 import Felmarsh.Wallet
 import Felmarsh.Progression
@@ -41,6 +42,8 @@ GameObject {
     // Tournaments
 
     // Jackpot
+    JackpotWinnerAnnouncementView {}
+    JackpotWinnersPopupView {}
 
     // Privacy and rating
     PrivacyPopupView {}

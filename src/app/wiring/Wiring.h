@@ -9,5 +9,6 @@ void WireWallet();
 void WireProgression();
 void WireShop();
 void WireCompetition();
+void WireJackpot();
 void WireTable();
 void WireShell();

@@ -1,5 +1,6 @@
 #include "shell/lobby/ModeSelection.h"
 
+#include "competition/jackpot/JackpotWinnersPopup.h"
 #include "backend/identity/PlayFabSegments.h"
 #include "backend/session/PlayFabHandler.h"
 #include "foundation/PlayerPrefKeys.h"
@@ -226,6 +227,12 @@ void ModeSelection::BuyCoinsPressed()
 void ModeSelection::VIPClubPressed()
 {
     Audio::PlayClick();
+}
+
+void ModeSelection::SeeWinnersPressed()
+{
+    Audio::PlayClick();
+    Require<JackpotWinnersPopup>()->Show();
 }
 
 void ModeSelection::OptionsPressed()

@@ -45,6 +45,7 @@ public:
     Q_INVOKABLE void GetFreeCoinsPressed() { ShopButtonPressed(); }
     Q_INVOKABLE void CollectCoinsPressed() { ShopButtonPressed(); }
     Q_INVOKABLE void VIPClubPressed();
+    Q_INVOKABLE void SeeWinnersPressed();
     Q_INVOKABLE void OptionsPressed();
 
 protected:

@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Competition
 import Felmarsh.Backend
 import Felmarsh.Progression
 import Felmarsh.Shop
@@ -20,7 +21,7 @@ ModeSelection {
         // Each is `shelf.tallTileSize`.
         tallTiles: [
             // Tournament tile
-            // Jackpot tile
+            JackpotModuleManagerView { width: shelf.tallTileSize.width; height: shelf.tallTileSize.height; flightArea: root },
             PromoModuleView { width: shelf.tallTileSize.width; height: shelf.tallTileSize.height }
         ]
     }
@@ -44,7 +45,12 @@ ModeSelection {
             anchors { left: tabs.right; leftMargin: Style.gap; right: parent.right }
             height: parent.height
 
-            // Jackpot winners ticker
+            JackpotWinnerTickerView {
+                id: ticker
+                anchors.fill: parent
+
+                Button { objectName: "tickerButton"; anchors.fill: parent; visible: ticker.setupDone; onClicked: root.SeeWinnersPressed() }
+            }
         }
     }
     LobbyBar {

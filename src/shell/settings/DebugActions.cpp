@@ -1,5 +1,7 @@
 #include "shell/settings/DebugActions.h"
 
+#include "competition/jackpot/JackpotDataHandler.h"
+#include "competition/jackpot/JackpotModule.h"
 #include "backend/email/EmailCollectionPopup.h"
 #include "backend/email/EmailSettingsPopup.h"
 #include "backend/identity/PlayFabSegments.h"
@@ -101,6 +103,13 @@ void ResetBucketNotificationTimer()
     GoldenBucketHandler::SetNotificationTimeStamp(DateTime::MinValue());
 }
 
+void FlipFakeLargeJackpot()
+{
+    JackpotModule::debugFake10000 = !JackpotModule::debugFake10000;
+    if (auto* tile = Find<JackpotModuleManager>())
+        tile->UpdateJackpotModuleStyle();
+}
+
 void FlipFakeJackpotWin()
 {
     JackpotHandOff::debugOfflineRoyalFlush = !JackpotHandOff::debugOfflineRoyalFlush;
@@ -190,6 +199,8 @@ const DebugAction ACTIONS[] = {
     // Tournaments
 
     // Jackpot
+    {"TestJackpotAnnouncement", "WINNER\nBANNER", SILENT, BothPanels, JackpotDataHandler::TestJackpotAnnouncement},
+    {"DebugSimulateMegaJackpotBiggerThan10000", "JACKPOT\n+ $10,000", CLICK, DebugPanel, FlipFakeLargeJackpot},
     {"FakeJackpotWinButtonPressed", "FAKE JACKPOT WIN", SILENT, Nothing, FlipFakeJackpotWin,
      [] { return JackpotHandOff::debugOfflineRoyalFlush; }},
 

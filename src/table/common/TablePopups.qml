@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Competition
 import Felmarsh.Table
 
 // The dialogs that both tables have.
@@ -7,6 +8,8 @@ GameObject {
     anchors.fill: parent
     holdsPopups: true
 
+    JackpotWonPopupView {}
+    JackpotErrorPopupView {}
     UICreditsPopupView {}
     UINoCreditsPopupView {}
     UIBonusPopupView {}

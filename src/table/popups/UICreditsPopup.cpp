@@ -17,7 +17,6 @@ void UICreditsPopup::Show(double playerCoins)
     choices = rows;
     ShowChoice();
     SetActive(true);
-    OnShown.Invoke();
 }
 
 void UICreditsPopup::CreditsButtonPressed(int coins)

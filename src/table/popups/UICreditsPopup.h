@@ -13,7 +13,6 @@ class UICreditsPopup : public TablePopup {
 
 public:
     // For the jackpot's strip, which says whether the choice qualifies.
-    static inline Event<> OnShown;
     static inline Event<> OnChosen;
 
     void Show(double playerCoins);

@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Competition
 import Felmarsh.Table
 
 UICreditsPopup {
@@ -19,7 +20,7 @@ UICreditsPopup {
                 width: parent.width
                 spacing: Style.gap
 
-                // The jackpot's strip goes here, above the values that it speaks of.
+                JackpotModuleMiniView { width: parent.width }
                 Grid {
                     id: grid
                     columns: 4

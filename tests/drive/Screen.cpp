@@ -294,7 +294,7 @@ QString Screen::Describe()
             lines << "    \"" + *text + '"';
     });
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    return lines.join('\n');
+    return lines.join('\n').replace("\n    ", " ").replace("\n  ", " | ");
 }
 
 QImage Screen::Picture()

@@ -38,7 +38,7 @@ void Tap(Rig& rig, QPointF place);
 void Key(int key, const QString& text = {});
 
 QImage Picture();
-// The shown texts and controls, one a line.
+// The shown texts and controls, with a line for the scene and for each popup.
 QString Describe();
 
 } // namespace Screen

@@ -21,14 +21,7 @@ JackpotModule {
     Fireworks { objectName: "fireworks"; anchors.fill: parent; anchors.bottomMargin: 240; visible: root.fireworks }
     Picture { x: 50; y: 26; width: parent.width - 2 * x; name: root.skin.headline1 }
     Picture { x: 14; y: 80; width: parent.width - 2 * x; name: root.skin.headline2; Shine { mask: root.skin.headline2 } }
-    Line { above: root.skin.resetInfoTextYPos; height: 40; text: root.resetInfoText; color: root.skin.resetInfoTextColor; fontSize: Style.fontSmall }
-    Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 140
-        height: 130
-        visible: root.resetInfoText === ""
-        name: "ui/jackpotCrest"
-    }
+    Line { above: root.skin.resetInfoTextYPos; height: 36; text: root.resetInfoText; color: root.skin.resetInfoTextColor; fontSize: Style.fontSmall }
     Line {
         above: root.skin.infoText1YPos
         height: 44
@@ -37,7 +30,7 @@ JackpotModule {
         fontSize: Style.fontSmall
         weight: Font.Black
     }
-    Picture { anchors.fill: amount; anchors.margins: -14; anchors.topMargin: -6; anchors.bottomMargin: -6; name: root.skin.module2; fillMode: Picture.Crop; radius: Style.radius }
+    Picture { anchors.fill: amount; anchors.margins: -14; anchors.topMargin: -2; anchors.bottomMargin: -2; name: root.skin.module2; fillMode: Picture.Crop; radius: Style.radius }
     Line {
         id: amount
         objectName: "jackpotAmountText"
@@ -49,6 +42,6 @@ JackpotModule {
         fontSize: Style.fontTitle
         weight: Font.Black
     }
-    Line { above: root.skin.infoText2YPos; height: 72; wrap: true; text: root.infoText2; color: root.skin.moduleInfo2TextColor1; fontSize: Style.fontTiny }
+    Line { above: root.skin.infoText2YPos; height: 64; wrap: true; text: root.infoText2; color: root.skin.moduleInfo2TextColor1; fontSize: Style.fontTiny }
     SkinIcons { icons: root.skin.moduleIcons }
 }

@@ -26,7 +26,7 @@ JackpotWinnersPopup {
                     visible: !root.loading
                     spacing: 6
                     model: root.rows
-                    emptyIcon: "jackpot"
+                    emptyIcon: "ui/icons/jackpot"
                     emptyText: "Nobody has won the Rudo Vidader yet. Be the first!"
                     delegate: RankedEntryView {
                         id: row

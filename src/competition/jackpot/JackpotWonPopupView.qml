@@ -92,7 +92,7 @@ JackpotWonPopup {
                     width: parent.width
                     wrap: true
                     text: "To win it, play online and bet <color=yellow>" + root.qualifierLabel
-                          + "</color> or more and <color=yellow>5 Credits</color> per hand."
+                          + "</color> or more\nand <color=yellow>5 Credits</color> per hand."
                 }
                 Item { width: 1; height: Style.gapSmall }
                 GameButton {

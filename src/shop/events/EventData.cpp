@@ -59,9 +59,9 @@ void SetPictures(EventSkinAsset& skin)
     skin.timerBackground = art("timer");
 
     // The icons keep to the edges, clear of the texts.
-    skin.moduleIcons = SkinIcon::Placed({{art("icon0"), {0.5, 0.97}, 0, 0.42},
-                                         {art("icon1"), {0.1, 0.94}, -16, 0.36},
-                                         {art("icon2"), {0.9, 0.94}, 16, 0.36}});
+    skin.moduleIcons = SkinIcon::Placed({{art("icon0"), {0.5, 0.325}, 0, 0.46},
+                                         {art("icon1"), {0.22, 0.335}, -14, 0.34},
+                                         {art("icon2"), {0.78, 0.335}, 14, 0.34}});
     skin.specialPackIcons = SkinIcon::Placed({{art("icon0"), {0.95, 0.88}, 12, 0.95},
                                               {art("icon1"), {0.04, 0.1}, -16, 0.7},
                                               {art("icon2"), {0.96, 0.42}, 18, 0.6}});

@@ -54,10 +54,10 @@ class EventSkinAsset {
     SKIN_FIELD(QColor, jackpotAmountColor)
     SKIN_FIELD(QColor, moduleInfo2TextColor1)
     SKIN_FIELD(QColor, moduleInfo2TextColor2)
-    SKIN_FIELD(int, resetInfoTextYPos, 115)
-    SKIN_FIELD(int, infoText1YPos, 35)
-    SKIN_FIELD(int, jackpotAmountYPos, -100)
-    SKIN_FIELD(int, infoText2YPos, -190)
+    SKIN_FIELD(int, resetInfoTextYPos, -96)
+    SKIN_FIELD(int, infoText1YPos, 36)
+    SKIN_FIELD(int, jackpotAmountYPos, -28)
+    SKIN_FIELD(int, infoText2YPos, -148)
 
     // The jackpot's winners.
     SKIN_FIELD(QString, historyBackground)

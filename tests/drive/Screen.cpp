@@ -14,6 +14,14 @@ namespace {
 
 constexpr qreal LEAST_OPACITY = 0.02;
 
+QList<QQuickItem*> InDrawingOrder(const QQuickItem* parent)
+{
+    QList<QQuickItem*> children = parent->childItems();
+    if (children.size() > 1 && !std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
 // Visits what is shown, in drawing order.
 template <class Visit>
 void Walk(QQuickItem* item, qreal opacityAbove, const Visit& visit)
@@ -22,9 +30,7 @@ void Walk(QQuickItem* item, qreal opacityAbove, const Visit& visit)
     if (!item->isVisible() || opacity < LEAST_OPACITY || item->scale() == 0)
         return;
     visit(item);
-    QList<QQuickItem*> children = item->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (QQuickItem* child : children)
+    for (const QList<QQuickItem*> children = InDrawingOrder(item); QQuickItem * child : children)
         Walk(child, opacity, visit);
 }
 
@@ -71,8 +77,7 @@ QQuickItem* TouchedAt(QQuickItem* item, QPointF place)
     const bool inside = item->contains(item->mapFromScene(place));
     if (!item->isVisible() || !item->isEnabled() || item->scale() == 0 || (item->clip() && !inside))
         return nullptr;
-    QList<QQuickItem*> children = item->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    const QList<QQuickItem*> children = InDrawingOrder(item);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if ((*child)->z() < 0 && inside && TakesTouches(item))
             break;

@@ -86,9 +86,9 @@ void KXAWSLambda::ClaimJackpotWebRequest(const QString& gamemode, DateTime times
                                          Callback<RetrieveAndDestroyWinParameters> onSuccess, Callback<QString> onError)
 {
     const QString claim = Json::Ordered({{"playfabId", PlayFabUserData::PlayFabID()},
-                            {"playername", PlayFabUserData::DisplayName()},
-                            {"gamemode", gamemode},
-                            {"avatar", PlayFabUserData::AvatarId()},
-                            {"timestamp", QString::number(timestamp.Ticks())}});
+                                         {"playername", PlayFabUserData::DisplayName()},
+                                         {"gamemode", gamemode},
+                                         {"avatar", PlayFabUserData::AvatarId()},
+                                         {"timestamp", QString::number(timestamp.Ticks())}});
     PostClaim(claim.toUtf8(), 1, std::move(onSuccess), std::move(onError));
 }

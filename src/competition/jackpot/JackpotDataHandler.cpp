@@ -81,10 +81,9 @@ void JackpotDataHandler::AddValueToJackpot(double value)
         tries = std::max(tries, 0) + 1;
     } else {
         LogManager::Log("AddToJackpot = " + Format::Double(sum), 1);
-        KXAWSLambda::ExecuteLambdaFunction("AddToJackpot", Json::Ordered({{"amount", sum}}), InvocationType::Event, {},
-                                           [](const QString& error) {
-                                               LogManager::Log("AddToJackpot error: " + error, 1);
-                                           });
+        KXAWSLambda::ExecuteLambdaFunction(
+            "AddToJackpot", Json::Ordered({{"amount", sum}}), InvocationType::Event, {},
+            [](const QString& error) { LogManager::Log("AddToJackpot error: " + error, 1); });
         sum = 0;
         tries = 0;
     }

@@ -17,9 +17,9 @@ constexpr double UNITS_PER_SECOND = 90;
 void JackpotWinnerTickerItem::ShowWinner(const JackpotWinnerData& winner)
 {
     avatarID = winner.avatarID;
-    winnerText = QString("%1 won <color=yellow>%2</color> <color=#aaaaaa>(%3)</color>")
-                     .arg(RichText::Escape(winner.playerName), winner.winAmountDollarString(),
-                          winner.GetTimeSpanString());
+    winnerText =
+        QString("%1 won <color=yellow>%2</color> <color=#aaaaaa>(%3)</color>")
+            .arg(RichText::Escape(winner.playerName), winner.winAmountDollarString(), winner.GetTimeSpanString());
 }
 
 void JackpotWinnerTickerItem::StartMoving(double alreadyTravelled)
@@ -93,8 +93,8 @@ void JackpotWinnerTicker::Setup()
 
 JackpotWinnerTickerItem* JackpotWinnerTicker::AddItem()
 {
-    QQuickItem* item = Stage::Instantiate(Stage::View("Competition", "JackpotWinnerTickerItemView"), track,
-                                          {{"x", track->width()}});
+    QQuickItem* item =
+        Stage::Instantiate(Stage::View("Competition", "JackpotWinnerTickerItemView"), track, {{"x", track->width()}});
     return allItemsList.emplace_back(static_cast<JackpotWinnerTickerItem*>(item));
 }
 

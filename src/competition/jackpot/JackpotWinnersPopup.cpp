@@ -42,10 +42,11 @@ void JackpotWinnersPopup::SetupWinners()
 {
     QVariantList winners;
     for (const JackpotWinnerData& winner : *JackpotWinners::latestWinnersData) {
-        winners.append(QVariantMap{{"player", RankedEntry::Player(winner.playfabId, winner.playerName, winner.avatarID)},
-                                   {"winnings", winner.winAmountDollarString()},
-                                   {"gameMode", winner.playMode},
-                                   {"time", winner.GetTimeSpanString()}});
+        winners.append(
+            QVariantMap{{"player", RankedEntry::Player(winner.playfabId, winner.playerName, winner.avatarID)},
+                        {"winnings", winner.winAmountDollarString()},
+                        {"gameMode", winner.playMode},
+                        {"time", winner.GetTimeSpanString()}});
     }
     rows = winners;
     loading = false;

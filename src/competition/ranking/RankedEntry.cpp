@@ -1,7 +1,7 @@
 #include "competition/ranking/RankedEntry.h"
 
-#include "backend/identity/PlayFabUserData.h"
 #include "backend/account/PlayerName.h"
+#include "backend/identity/PlayFabUserData.h"
 #include "platform/audio/Audio.h"
 
 QVariantMap RankedEntry::Player(const QString& playFabID, const QString& name, const QString& avatarID)

@@ -1,10 +1,10 @@
 #include "competition/ranking/WinnersList.h"
 
+#include "backend/account/PlayerName.h"
 #include "backend/functions/Json.h"
 #include "backend/functions/KXAWSLambda.h"
 #include "backend/identity/AvatarIds.h"
 #include "backend/identity/PlayFabUserData.h"
-#include "backend/account/PlayerName.h"
 #include "foundation/core/LogManager.h"
 
 namespace {

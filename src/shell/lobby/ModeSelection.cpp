@@ -1,8 +1,8 @@
 #include "shell/lobby/ModeSelection.h"
 
-#include "competition/jackpot/JackpotWinnersPopup.h"
 #include "backend/identity/PlayFabSegments.h"
 #include "backend/session/PlayFabHandler.h"
+#include "competition/jackpot/JackpotWinnersPopup.h"
 #include "foundation/PlayerPrefKeys.h"
 #include "foundation/core/LogManager.h"
 #include "foundation/time/DateParser.h"

@@ -7,6 +7,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/standins/StandIns.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
 
@@ -44,6 +45,7 @@ void Game::PrepareProcess()
     // The threaded render loop would put its own animation clock in the place of the game's.
     qputenv("QSG_RENDER_LOOP", "basic");
     QCoreApplication::setApplicationName("felmarsh");
+    QGuiApplication::setDesktopFileName("felmarsh");
     QCoreApplication::setApplicationVersion(FELMARSH_VERSION);
 }
 

@@ -5,22 +5,26 @@
 #include "drive/Screen.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
+#include <QElapsedTimer>
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
 
 // Marks the answer to a line among whatever else the process prints.
 constexpr char ANSWER_MARK = '\1';
-constexpr int LONGEST_LINE_MS = 30 * 60 * 1000;
 
 QByteArray ToLine(const QJsonObject& message)
 {
     return QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
 }
 
-QJsonObject AwaitAnswer(QProcess& process)
+// Thrown when the moment of a kill has come.
+struct Doomed {};
+
+QJsonObject AwaitAnswer(QProcess& process, QDeadlineTimer doom)
 {
     do {
         while (process.canReadLine()) {
@@ -29,37 +33,128 @@ QJsonObject AwaitAnswer(QProcess& process)
                 return QJsonDocument::fromJson(line.mid(1)).object();
             std::cout << line.toStdString() << std::flush;
         }
-    } while (process.waitForReadyRead(LONGEST_LINE_MS));
-    throw JourneyFailure(process.state() == QProcess::Running ? "the game hangs" : "the game crashed");
+    } while (!doom.hasExpired() && process.waitForReadyRead(static_cast<int>(doom.remainingTime())));
+    if (process.state() == QProcess::Running)
+        throw Doomed();
+    throw JourneyFailure("the game crashed");
+}
+
+bool OpensBlock(const Line& line)
+{
+    return line.Name() == "for" || line.Name() == "times" || line.Name() == "killed";
+}
+
+void Mirror(const QTemporaryDir& from, const QTemporaryDir& to)
+{
+    namespace fs = std::filesystem;
+    fs::remove_all(to.path().toStdString());
+    fs::copy(from.path().toStdString(), to.path().toStdString(), fs::copy_options::recursive);
 }
 
 } // namespace
 
 int Director::Play(const QString& file)
 {
-    QFile journey(file);
-    if (!journey.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::cerr << "Cannot read " << file.toStdString() << '\n';
-        return 2;
-    }
-    QString source;
-    int number = 0;
     try {
-        while (!journey.atEnd()) {
-            ++number;
-            source = QString::fromUtf8(journey.readLine()).trimmed();
-            Run(source);
-        }
-        source = "(the end)";
-        for (const auto& [name, device] : devices)
-            End(name, true);
+        running.place = file;
+        RunAll(Read(file));
+        running = {file, "(the end)"};
+        EndAll(true);
     } catch (const JourneyFailure& failure) {
-        std::cout << QString("%1:%2: %3\n").arg(file).arg(number).arg(source).toStdString() << failure.what() << '\n';
-        for (const auto& [name, device] : devices)
-            End(name, false);
+        std::cout << (running.place + ": " + running.source + '\n').toStdString() << failure.what() << '\n';
+        EndAll(false);
         return 1;
     }
     return 0;
+}
+
+QList<Director::Step> Director::Read(const QString& file)
+{
+    QFile journey(file);
+    if (!journey.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw JourneyFailure("cannot read " + file);
+    QList<Step> steps;
+    for (int number = 1; !journey.atEnd(); ++number) {
+        const QString source = QString::fromUtf8(journey.readLine()).trimmed();
+        if (const Line line(source); line.Name() == "include")
+            steps += Read(QFileInfo(file).dir().filePath(line.Text(0)));
+        else
+            steps.append({QString("%1:%2").arg(file).arg(number), source});
+    }
+    return steps;
+}
+
+void Director::RunAll(const QList<Step>& steps)
+{
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        running = steps[i];
+        const Line line(running.source);
+        if (!OpensBlock(line)) {
+            Run(running.source);
+            continue;
+        }
+        const qsizetype first = i + 1;
+        for (int depth = 1; depth > 0;) {
+            if (++i == steps.size())
+                throw JourneyFailure("this block has no end");
+            const Line inner(steps[i].source);
+            depth += OpensBlock(inner) - (inner.Name() == "end");
+        }
+        RunBlock(line, steps.mid(first, i - first));
+    }
+}
+
+void Director::RunBlock(const Line& opening, const QList<Step>& body)
+{
+    if (opening.Name() == "for") {
+        RunForEach(opening, body);
+    } else if (opening.Name() == "killed") {
+        RunAndKill(body);
+    } else {
+        for (int round = 0; round < opening.Number(0); ++round)
+            RunAll(body);
+    }
+}
+
+// for NAME in WORDS…, or for NAME of LIST [PART PARTS]
+void Director::RunForEach(const Line& opening, const QList<Step>& body)
+{
+    QStringList items = opening.Texts(2);
+    if (opening.Text(1) == "of") {
+        Send(current, "list " + opening.Text(2));
+        items = devices[current].memory.take("list").toVariant().toStringList();
+        if (opening.Count() > 3) {
+            const auto boundary = [&](double part) { return qRound(items.size() * part / opening.Number(4)); };
+            items = items.first(boundary(opening.Number(3))).mid(boundary(opening.Number(3) - 1));
+        }
+    }
+    if (items.isEmpty())
+        throw JourneyFailure("there is nothing to run this for");
+    for (const QString& item : items) {
+        QList<Step> steps = body;
+        for (Step& step : steps) {
+            step.source.replace('{' + opening.Text(0) + '}', item);
+            step.place += " (" + item + ')';
+        }
+        RunAll(steps);
+    }
+}
+
+// The first time through only measures how long the block takes; after that the kill falls anywhere in it.
+void Director::RunAndKill(const QList<Step>& body)
+{
+    qint64& length = blockMilliseconds[running.place];
+    QElapsedTimer clock;
+    clock.start();
+    if (length > 0)
+        doom.setRemainingTime(dice.bounded(length + 1), Qt::PreciseTimer);
+    try {
+        RunAll(body);
+        length = clock.elapsed() + 1;
+    } catch (const Doomed&) {
+    }
+    doom = QDeadlineTimer(QDeadlineTimer::Forever);
+    End(current, false);
 }
 
 void Director::Run(const QString& source)
@@ -71,6 +166,10 @@ void Director::Run(const QString& source)
         current = line.Text(0);
     } else if (line.Name() == "quit" || line.Name() == "kill") {
         End(current, line.Name() == "quit");
+    } else if (line.Name() == "checkpoint") {
+        Checkpoint();
+    } else if (line.Name() == "rewind") {
+        Rewind();
     } else if (line.Name() == "repeat") {
         const QString repeated = source.section(' ', 2, -1, QString::SectionSkipEmpty);
         for (int i = 0; i < line.Number(0); ++i) {
@@ -95,7 +194,7 @@ void Director::Send(const QString& name, const QString& source)
         device.process->start(QCoreApplication::applicationFilePath(), {"--device-process", folder.path(), name});
     }
     device.process->write(ToLine({{"line", source}, {"memory", device.memory}, {"time", worldTime}}));
-    const QJsonObject answer = AwaitAnswer(*device.process);
+    const QJsonObject answer = AwaitAnswer(*device.process, doom);
     if (answer.contains("failure"))
         throw JourneyFailure(answer["failure"].toString());
     device.memory = answer["memory"].toObject();
@@ -116,6 +215,26 @@ void Director::End(const QString& name, bool inOrder)
     process->waitForFinished();
     if (inOrder && (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0))
         throw JourneyFailure("the game did not end in order");
+}
+
+void Director::EndAll(bool inOrder)
+{
+    for (const auto& [name, device] : devices)
+        End(name, inOrder);
+}
+
+void Director::Checkpoint()
+{
+    EndAll(true);
+    Mirror(folder, checkpoint);
+    checkpointTime = worldTime;
+}
+
+void Director::Rewind()
+{
+    EndAll(false);
+    Mirror(checkpoint, folder);
+    worldTime = checkpointTime;
 }
 
 int ServeDirector(const QString& folder, const QString& device)

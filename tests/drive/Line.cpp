@@ -54,6 +54,14 @@ QStringList Line::Texts(qsizetype from) const
     return texts;
 }
 
+QString Line::Spelling() const
+{
+    QStringList spellings;
+    for (const Word& word : words)
+        spellings.append(word.Spelling());
+    return spellings.join(' ');
+}
+
 double Line::Number(qsizetype index) const
 {
     return ToNumber(Text(index));

@@ -28,6 +28,8 @@ public:
     const Word& At(qsizetype index) const;
     const QString& Text(qsizetype index) const { return At(index).text; }
     QStringList Texts(qsizetype from = 0) const;
+    // The arguments as they would be written, for a command whose arguments are commands.
+    QString Spelling() const;
     double Number(qsizetype index) const;
     // A number of seconds, or one that ends in s, m, h or d.
     double Seconds(qsizetype index) const;

@@ -130,16 +130,6 @@ void PageLists(const Word& target)
     }
 }
 
-QString NameOf(const QQuickItem* item)
-{
-    QStringList names;
-    for (; item && names.size() < 3; item = item->parentItem()) {
-        if (!item->objectName().isEmpty())
-            names.prepend(item->objectName());
-    }
-    return names.isEmpty() ? "an unnamed item" : names.join('/');
-}
-
 // Whether a press that goes to `touched` is a press on `item`: on it, a part of it, or the control that it labels.
 bool Belongs(const QQuickItem* touched, const QQuickItem* item)
 {
@@ -202,6 +192,16 @@ QString Screen::TextsIn(QQuickItem* item)
     // A label may draw itself twice, for a shadow.
     texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
     return texts.join(' ').simplified();
+}
+
+QString Screen::NameOf(const QQuickItem* item)
+{
+    QStringList names;
+    for (; item && names.size() < 3; item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            names.prepend(item->objectName());
+    }
+    return names.isEmpty() ? "an unnamed item" : names.join('/');
 }
 
 std::optional<QPointF> Screen::Reach(QQuickItem* item, QString* whyNot)

@@ -24,6 +24,8 @@ QList<QQuickItem*> Controls(QQuickItem* within = nullptr);
 std::optional<QString> TextOf(const QQuickItem* item);
 // The shown texts in an item, joined by blanks.
 QString TextsIn(QQuickItem* item);
+// Its name, after those of the two named items above it.
+QString NameOf(const QQuickItem* item);
 
 // Where a finger reaches the item now, in the window's pixels, scrolling it into view if need be. With no such
 // place, `whyNot` says what is in the way.

@@ -39,7 +39,8 @@ void JackpotWinnerAnnouncement::Show()
     contentText = QString("<color=yellow>%1</color> just hit a Royal Flush and won <color=yellow>%2!</color>")
                       .arg(RichText::Escape(winner.playerName), winner.winAmountDollarString());
     canBePressed = true;
-    Activate();
+    userAvatar->OnSetAvatar.AddOnce(this, &JackpotWinnerAnnouncement::Activate);
+    userAvatar->SetAvatar(winner.avatarID);
 }
 
 void JackpotWinnerAnnouncement::Activate()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "progression/avatars/UserAvatar.h"
 
 // A banner that slides in from above when somebody has just won the jackpot.
 class JackpotWinnerAnnouncement : public Component {
@@ -10,6 +10,7 @@ class JackpotWinnerAnnouncement : public Component {
     VIEW_STATE(bool, canBePressed)
     // It rests at y = 0 while it is shown.
     VIEW_ITEM(QQuickItem, banner)
+    VIEW_ITEM(UserAvatar, userAvatar)
 
 public:
     Q_INVOKABLE void NotificationPressed();

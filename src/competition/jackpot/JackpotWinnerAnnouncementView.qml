@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Progression
 import Felmarsh.Competition
 
 JackpotWinnerAnnouncement {
@@ -10,6 +11,7 @@ JackpotWinnerAnnouncement {
     width: 1100
     height: 150
     banner: button
+    userAvatar: avatar
 
     Button {
         id: button
@@ -20,7 +22,7 @@ JackpotWinnerAnnouncement {
         onClicked: root.NotificationPressed()
 
         Panel { anchors.fill: parent; tone: "violet"; gilded: true; Shine { radius: Style.radius } }
-        Item { x: Style.gap; anchors.verticalCenter: parent.verticalCenter; width: 110; height: 110 }
+        UserAvatarView { id: avatar; x: Style.gap; anchors.verticalCenter: parent.verticalCenter; width: 110 }
         Label { anchors { fill: parent; margins: 16; leftMargin: 156; rightMargin: 200 } wrap: true; text: root.contentText; shadow: true }
         Picture { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } width: 176; name: "ui/jackpotCrest" }
     }

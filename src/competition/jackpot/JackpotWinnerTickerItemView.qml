@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Progression
 import Felmarsh.Competition
 
 JackpotWinnerTickerItem {
@@ -15,7 +16,7 @@ JackpotWinnerTickerItem {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Style.gapSmall
 
-        Item { visible: !root.isTitle; width: 60; height: 60 }
+        UserAvatarView { visible: !root.isTitle; width: 60; avatarId: root.avatarID }
         Label {
             anchors.verticalCenter: parent.verticalCenter
             text: root.winnerText

@@ -3,6 +3,7 @@
 #include "backend/account/PlayerName.h"
 #include "backend/identity/PlayFabUserData.h"
 #include "platform/audio/Audio.h"
+#include "progression/medals/ProfilePopup.h"
 
 QVariantMap RankedEntry::Player(const QString& playFabID, const QString& name, const QString& avatarID)
 {
@@ -14,7 +15,11 @@ QVariantMap RankedEntry::Player(const QString& playFabID, const QString& name, c
             {"isMe", playFabID == PlayFabUserData::PlayFabID()}};
 }
 
-void RankedEntry::ShowProfileButtenPressed(const QString&)
+void RankedEntry::ShowProfileButtenPressed(const QString& picture)
 {
     Audio::PlayClick();
+    if (player["isMe"].toBool())
+        ProfilePopup::Show();
+    else
+        ProfilePopup::Show(player["id"].toString(), picture);
 }

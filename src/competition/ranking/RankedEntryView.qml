@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Progression
 import Felmarsh.Competition
 
 // The row's surface, avatar and name. A list adds its other columns as children, in the colour `ink`.
@@ -30,12 +31,12 @@ RankedEntry {
             GradientStop { position: 1; color: surface.base }
         }
     }
-    Item {
+    UserAvatarView {
         id: avatar
         x: root.avatarX
         anchors.verticalCenter: parent.verticalCenter
         width: root.height - 16
-        height: width
+        avatarId: root.player.avatarID ?? ""
     }
     Label {
         objectName: "playerText"
@@ -47,5 +48,5 @@ RankedEntry {
         color: root.ink
         horizontalAlignment: Text.AlignLeft
     }
-    Button { id: button; objectName: "profileButton"; anchors.fill: parent; onClicked: root.ShowProfileButtenPressed("") }
+    Button { id: button; objectName: "profileButton"; anchors.fill: parent; onClicked: root.ShowProfileButtenPressed(avatar.picture) }
 }

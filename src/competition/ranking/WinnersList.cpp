@@ -6,6 +6,7 @@
 #include "backend/identity/AvatarIds.h"
 #include "backend/identity/PlayFabUserData.h"
 #include "foundation/core/LogManager.h"
+#include "progression/avatars/AvatarSpritesAsset.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ QList<WinnerRecord> WinnersList::Deserialize(const QString& winners)
 QString WinnersList::CheckAvatarID(const QString& avatarID, const QString& playfabID)
 {
     const QString id = playfabID == PlayFabUserData::PlayFabID() ? PlayFabUserData::AvatarId() : avatarID;
-    const bool invalid = id.isEmpty() || id == "null" || id == "undefined";
-    return invalid ? AvatarIds::GetRandomAvatarID(playfabID) : id;
+    return AvatarSpritesAsset::InvalidAwsAvatar(id) ? AvatarIds::GetRandomAvatarID(playfabID) : id;
 }
 
 void WinnersList::Fetch(const QString& functionName, Callback<std::optional<QList<WinnerRecord>>> onDone)

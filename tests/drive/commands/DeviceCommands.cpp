@@ -1,5 +1,6 @@
 #include "drive/Command.h"
 #include "drive/Rig.h"
+#include "drive/StoredText.h"
 #include "platform/device/Random.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
@@ -23,25 +24,15 @@ void SetMinimised(Rig& rig, bool minimised)
     rig.RunFrames(1);
 }
 
-// A preference of any type, as text.
-QString Stored(const QString& key)
-{
-    if (Prefs::GetInt(key, 0) == Prefs::GetInt(key, 1))
-        return QString::number(Prefs::GetInt(key));
-    if (Prefs::GetFloat(key, 0) == Prefs::GetFloat(key, 1))
-        return QString::number(Prefs::GetFloat(key));
-    return Prefs::GetString(key);
-}
-
 bool Holds(const Line& line)
 {
     const QString& key = line.Text(0);
-    return Stored(key) == line.Text(1) || (!Prefs::HasKey(key) && !line.At(1).quoted && line.Text(1) == "0");
+    return StoredText(key) == line.Text(1) || (!Prefs::HasKey(key) && !line.At(1).quoted && line.Text(1) == "0");
 }
 
 [[noreturn]] void FailOnPreference(const QString& key)
 {
-    throw JourneyFailure(Prefs::HasKey(key) ? key + " holds \"" + Stored(key) + '"' : key + " is not set");
+    throw JourneyFailure(Prefs::HasKey(key) ? key + " holds \"" + StoredText(key) + '"' : key + " is not set");
 }
 
 const Command CLOCK("clock", [](Rig& rig, const Line& line) {
@@ -99,7 +90,7 @@ const Command AWAIT("await", [](Rig& rig, const Line& line) {
 });
 
 const Command MATCHES("matches", [](Rig&, const Line& line) {
-    if (!Stored(line.Text(0)).contains(QRegularExpression(line.Text(1))))
+    if (!StoredText(line.Text(0)).contains(QRegularExpression(line.Text(1))))
         FailOnPreference(line.Text(0));
 });
 

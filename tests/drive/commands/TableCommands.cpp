@@ -32,10 +32,7 @@ const Command TABLE("table", [](Rig& rig, const Line& line) {
 
 const Command EACH_GAME("each-game", [](Rig& rig, const Line& line) {
     for (const Paytable& paytable : Paytable::All()) {
-        QStringList words;
-        for (qsizetype index = 0; index < line.Count(); ++index)
-            words.append(line.Text(index) == "GAME" ? paytable.Key() : line.At(index).Spelling());
-        for (const QString& command : words.join(' ').split(" ; "))
+        for (const QString& command : line.Spelling().replace(" GAME", ' ' + paytable.Key()).split(" ; "))
             Command::Run(rig, Line(command));
     }
 });

@@ -1,0 +1,82 @@
+#include "drive/Ledger.h"
+
+#include "backend/identity/PlayFabUserData.h"
+#include "backend/session/PlayFabHandler.h"
+#include "drive/Line.h"
+#include "drive/Rig.h"
+#include "foundation/PlayerPrefKeys.h"
+#include "platform/storage/Prefs.h"
+#include "platform/text/Format.h"
+#include "wallet/CoinHandler.h"
+#include "wallet/TableState.h"
+#include "wallet/rewards/UIGotCoinsPopup.h"
+
+#include <QRegularExpression>
+
+Ledger::Ledger(Rig& rig) : expected(CoinHandler::currentCoins), player(PlayFabUserData::PlayFabID())
+{
+    const auto staked = [this](double coins) {
+        if (!TableState::isTournament)
+            Enter("stakes", -coins);
+    };
+    const auto won = [this](double coins) { Enter("wins", coins); };
+    GameCoreState::OnDidBet.AddListener(this, staked);
+    GameCoreMultiState::OnDidBet.AddListener(this, staked);
+    GameCoreState::OnDidWin.AddListener(this, won);
+    GameCoreMultiState::OnDidWin.AddListener(this, won);
+
+    // Each presentation shows its pile anew, also one that cuts another short.
+    QQuickItem* pile = Require<UIGotCoinsPopup>()->animationHolder;
+    connect(pile, &QQuickItem::visibleChanged, this, [this, pile] {
+        if (pile->isVisible())
+            EnterGrant();
+    });
+    rig.OnFrameStepped.AddListener(this, &Ledger::WatchFrame);
+}
+
+void Ledger::Audit()
+{
+    const double wallet = CoinHandler::currentCoins;
+    const QString stored = Prefs::GetString(PlayerPrefKeys::Coins);
+    if (std::floor(Format::ParseDouble(stored).value_or(-1)) != std::floor(wallet))
+        throw JourneyFailure(QString("the wallet holds %1, but %2 is stored").arg(Format::G17(wallet), stored));
+    if (!saveReplaced && std::abs(wallet - expected) >= tolerance) {
+        throw JourneyFailure(QString("the wallet holds %1, not %2, after %3")
+                                 .arg(Format::G17(wallet), Format::G17(expected), entries.join(", ")));
+    }
+    expected = wallet;
+    tolerance = 1;
+    saveReplaced = false;
+    entries.clear();
+}
+
+QString Ledger::Summary() const
+{
+    QStringList parts;
+    for (const char* kind : {"stakes", "wins", "grants", "fees"})
+        parts.append(QString("%1 %2").arg(counts[kind]).arg(kind));
+    return parts.join(", ");
+}
+
+void Ledger::Enter(const QString& kind, double coins)
+{
+    expected += coins;
+    entries.append(kind + ' ' + Format::G17(coins));
+    ++counts[kind];
+}
+
+void Ledger::EnterGrant()
+{
+    static const QRegularExpression AMOUNT("([0-9,]+)<sprite");
+    auto amounts = AMOUNT.globalMatch(Require<UIGotCoinsPopup>()->balanceText);
+    const double before = *Format::ParseDouble(amounts.next().captured(1));
+    Enter("grants", *Format::ParseDouble(amounts.next().captured(1)) - before);
+    ++tolerance;
+}
+
+void Ledger::WatchFrame()
+{
+    const QString now = PlayFabUserData::PlayFabID();
+    saveReplaced |= PlayFabHandler::hasConflictToResolve || (!now.isEmpty() && std::exchange(player, now) != now);
+    walletBeforeFrame = CoinHandler::currentCoins;
+}

@@ -10,7 +10,6 @@ struct TableState {
     static inline bool isTournament = false;
     // 0 for the single-hand table, else 3, 5 or 10.
     static inline int multiHands = 0;
-    static constexpr auto buttonSoundID = "button2";
 };
 
 struct GameCoreState : TableState {

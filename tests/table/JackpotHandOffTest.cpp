@@ -85,6 +85,18 @@ TEST_F(JackpotHandOffTest, AClaimOfNothingPaysTheHandAndStillCounts)
     EXPECT_EQ(StatsAccessor::MegaJackpotsWon(), 1);
 }
 
+TEST_F(JackpotHandOffTest, TheTestersJackpotIsPaidWithoutTheServer)
+{
+    JackpotHandOff::debugOfflineRoyalFlush = true;
+    JackpotLink::pretendWin = {NO_OWNER, [this](double coins) { claimed = coins; }};
+    JackpotLink::reportWinner = [] { ADD_FAILURE() << "a winner was reported"; };
+    OpenSingle();
+    Play(ROYAL);
+    RunSeconds(0.6);
+    EXPECT_EQ(CoinHandler::GetCoins(), 9'500 + 450'000);
+    EXPECT_EQ(claims, 0);
+}
+
 TEST_F(JackpotHandOffTest, ALowStakeIsPaidLateAndCanBeRaisedToQualify)
 {
     Denomination::Store(25);

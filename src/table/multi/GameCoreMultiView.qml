@@ -40,6 +40,13 @@ GameCoreMulti {
         ]
     }
 
+    StampUIView {
+        x: frame.rightRail.x - width - Style.gap
+        y: frame.rightRail.y
+        width: 250
+        height: Style.touchSize
+        enabled: root.buttonsEnabled
+    }
     GamePaytableView {
         id: paytable
         anchors.horizontalCenter: parent.horizontalCenter
@@ -61,14 +68,10 @@ GameCoreMulti {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 12
             width: 640
-            height: 64
+            // Hands side by side reach out to the corners, and must begin below the buttons there.
+            height: grid.columns > 1 ? 110 : 64
             text: root.modeNameText
             fontSize: Style.fontLarge
-        }
-        StampUIView {
-            anchors { left: title.right; verticalCenter: title.verticalCenter }
-            width: 240
-            height: 60
         }
         Item {
             id: room
@@ -95,6 +98,7 @@ GameCoreMulti {
 
                         objectName: "uiHand" + (index + 1)
                         cardWidth: grid.cardWidth
+                        roomBelow: grid.rowSpacing
                     }
                 }
             }
@@ -104,6 +108,7 @@ GameCoreMulti {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             cardWidth: root.height > 1200 ? 244 : 224
             isMainRow: true
+            roomBelow: Style.gap
         }
         // The trainer's panel covers the idle messages, but not the news of a jackpot.
         UIMessageView {
@@ -113,7 +118,7 @@ GameCoreMulti {
         }
         UITrainerView {
             id: trainer
-            anchors { centerIn: mainHand; verticalCenterOffset: 28 }
+            anchors { centerIn: mainHand; verticalCenterOffset: 38 }
             width: 900
             opacity: isPreviewing ? 0 : 1
         }

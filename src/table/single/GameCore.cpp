@@ -139,6 +139,8 @@ void GameCore::Deal()
         return;
     justWonCoins = 0;
     canDouble = false;
+    showsDoubleUp = false;
+    hasLost = false;
     statusText = "";
     uiPaytable->HideHighlight();
     uiPaytable->FadeAllIn();
@@ -248,6 +250,7 @@ bool GameCore::PayHand()
 void GameCore::LoseHand()
 {
     statusText = "GAME OVER";
+    hasLost = true;
     ResetButtons();
     if (!isTournament) {
         if (!prompts.ShowFullBucket())
@@ -304,6 +307,7 @@ void GameCore::StartDoubleUp()
     DisableAllButtons();
     winText = "";
     statusText = "SELECT HIGHER CARD";
+    showsDoubleUp = true;
     doubleUp.Start(uiCards, cardInterval);
 }
 
@@ -316,7 +320,8 @@ void GameCore::DoubleUpPicked(DoubleUpRound::Outcome outcome)
         HapticFeedbackController::Trigger(HapticFeedbackController::ImpactMedium);
         StatsAccessor::SetDoubleUpsWon(StatsAccessor::DoubleUpsWon() + 1);
     } else {
-        statusText = outcome == DoubleUpRound::Outcome::Tie ? "YOU TIE" : "GAME OVER";
+        hasLost = outcome == DoubleUpRound::Outcome::Loss;
+        statusText = hasLost ? "GAME OVER" : "YOU TIE";
         Audio::Play("lose", 0.8, DOUBLE_UP_SOUND_DELAY);
     }
     uiMessage->ShowAfter(MESSAGE_DELAY);

@@ -12,6 +12,9 @@ class GameCore : public PokerTable, public GameCoreState, public TournamentTable
     Q_OBJECT
     QML_ELEMENT
     VIEW_STATE(QString, statusText)
+    VIEW_STATE(bool, hasLost)
+    // The cards on the table are a double-up's, and the first is the dealer's.
+    VIEW_STATE(bool, showsDoubleUp)
     VIEW_STATE(bool, inTournament, isTournament)
     // DOUBLE takes the place of BUY COINS.
     VIEW_STATE(bool, canDouble)

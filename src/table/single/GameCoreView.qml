@@ -12,6 +12,9 @@ GameCore {
 
     // The paytable and the cards share whatever height the window has beyond 16:9.
     readonly property real spareHeight: height - 1080
+    // The longest paytables take some from the cards, to stay readable on a phone.
+    readonly property real borrowedHeight: Math.max(paytable.legibleHeight - usualPaytableHeight, 0)
+    readonly property real usualPaytableHeight: 416 + spareHeight * 0.56
 
     anchors.fill: parent
     cardRow: cards
@@ -56,7 +59,7 @@ GameCore {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 16
         width: Math.min(root.width - 350, 1840)
-        height: 416 + root.spareHeight * 0.62
+        height: root.usualPaytableHeight + root.borrowedHeight
 
         UIPaytableView {
             id: paytable
@@ -108,28 +111,50 @@ GameCore {
             visible: text !== ""
             text: root.statusText
             fontSize: 54
+            gilded: !root.hasLost
+            color: Style.textSoft
 
             PopIn { item: status }
         }
-        StampUIView {
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            width: 280
-            height: 60
-        }
+    }
+    // Opposite the king, or on the status line where the cards leave no room beside them.
+    StampUIView {
+        readonly property bool besideCards: cards.x > 230
+
+        x: besideCards ? cards.x + cards.width + Style.gap : statusLine.x + statusLine.width - width
+        y: besideCards ? cards.y + (cards.height - height) / 2 : statusLine.y + (statusLine.height - height) / 2
+        width: besideCards ? Math.min(cards.x - 2 * Style.gap, 300) : 300
+        height: besideCards ? Style.rowHeight : Style.touchSize
+        enabled: root.buttonsEnabled
     }
 
     Host {
         anchors { right: cards.left; rightMargin: 6; bottom: cards.bottom; bottomMargin: -16 }
         width: Math.min(cards.x - 12, 276)
         visible: width > 200
-        pose: root.winText !== "" ? "cheering" : root.hasDealed ? "thinking" : "presenting"
+        pose: root.winText !== "" ? "cheering" : root.hasDealed || root.showsDoubleUp && !root.hasLost ? "thinking" : "presenting"
     }
     CardRow {
         id: cards
         anchors.horizontalCenter: parent.horizontalCenter
         y: frame.fieldHeight - height - 16 - root.spareHeight * 0.06
-        cardWidth: Math.min(246 + root.spareHeight * 0.2, 340)
+        cardWidth: Math.min(246 + root.spareHeight * 0.2, 340) - root.borrowedHeight * 0.6
         isMainRow: true
+    }
+    Plate {
+        id: dealerTag
+        objectName: "dealerTag"
+        x: cards.x + (cards.cardWidth - width) / 2
+        y: cards.y + cards.height - height - Style.gapSmall
+        width: cards.cardWidth * 0.8
+        height: 56
+        visible: root.showsDoubleUp
+        tone: "navy"
+        gilded: true
+        radius: height / 2
+
+        Label { anchors.fill: parent; text: "DEALER"; fontSize: Style.fontSmall; weight: Font.Black }
+        PopIn { item: dealerTag }
     }
     UIMessageView { id: message; anchors { centerIn: cards; verticalCenterOffset: cards.height * 0.2 } }
 

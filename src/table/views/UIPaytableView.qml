@@ -10,6 +10,7 @@ UIPaytable {
     property int firstBet: 1
 
     readonly property real padding: 10
+    readonly property real legibleHeight: names.length * 30 + 2 * padding
     readonly property real rowHeight: (height - 2 * padding) / Math.max(names.length, 1)
     readonly property real columnWidth: Math.round(width * (firstBet === 1 ? 0.132 : 0.27))
 

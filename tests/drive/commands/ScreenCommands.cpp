@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQmlProperty>
 #include <QQuickWindow>
 
 #include <iostream>
@@ -137,7 +138,7 @@ const Command ENABLED("enabled", [](Rig& rig, const Line& line) { ExpectEnabled(
 const Command DISABLED("disabled", [](Rig& rig, const Line& line) { ExpectEnabled(rig, line.At(0), false); });
 
 const Command PROPERTY("property", [](Rig& rig, const Line& line) {
-    const QVariant value = ShownItem(rig, line.At(0))->property(qPrintable(line.Text(1)));
+    const QVariant value = QQmlProperty::read(ShownItem(rig, line.At(0)), line.Text(1));
     if (!value.isValid() || value.toString() != line.Text(2))
         throw JourneyFailure(value.isValid() ? "it is \"" + value.toString() + '"' : "there is no such property");
 });

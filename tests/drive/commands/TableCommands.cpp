@@ -30,6 +30,12 @@ const Command TABLE("table", [](Rig& rig, const Line& line) {
     rig.RunFrames(1);
 });
 
+const Command HOLD("hold", [](Rig& rig, const Line& line) {
+    Command::Run(rig, Line("see \"DRAW\""));
+    for (qsizetype index = 0; index < line.Count(); ++index)
+        Command::Run(rig, Line("tap uiCard" + line.Text(index)));
+});
+
 const Command EACH_GAME("each-game", [](Rig& rig, const Line& line) {
     for (const Paytable& paytable : Paytable::All()) {
         for (const QString& command : line.Spelling().replace(" GAME", ' ' + paytable.Key()).split(" ; "))

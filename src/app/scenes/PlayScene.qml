@@ -12,7 +12,7 @@ import Felmarsh.Shell
 // under them: a banner or button here needs a `z`. Popups come to the front by themselves.
 GameObject {
     // Account
-    StatsPopupUIView {}
+    StatsPopupUIView { unlocks: UnlocksUIView { anchors.fill: parent } }
     EditNameView {}
     DeleteAccountPopupView {}
     EmailCollectionPopupView {}
@@ -25,6 +25,10 @@ GameObject {
     // Goals
 
     // Avatars and medals
+    ProfilePopupView {}
+    AvatarSelectionView {}
+    NewUnlocksView {}
+    MedalGainedHolderView {}
 
     // Wheels and stamps
     DailyBonusWheelOverlayView {}

@@ -6,6 +6,7 @@
 #include "backend/statistics/StatsAccessor.h"
 #include "engine/modes/GameMode.h"
 #include "platform/audio/Audio.h"
+#include "progression/avatars/AvatarSelection.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -67,6 +68,12 @@ void ProfilePopup::CloseButtonPressed()
     Hide();
 }
 
+void ProfilePopup::EditAvatarPressed()
+{
+    Audio::PlayClick();
+    AvatarSelection::Show();
+}
+
 void ProfilePopup::EditNamePressed()
 {
     Require<EditName>()->ShowForProfile();
@@ -75,11 +82,13 @@ void ProfilePopup::EditNamePressed()
 void ProfilePopup::OnEnable()
 {
     PlayFabUserData::OnDisplayNameChanged.AddListener(this, &ProfilePopup::RefreshOwnIdentity);
+    AvatarSelection::OnAvatarChanged.AddListener(this, &ProfilePopup::RefreshOwnIdentity);
 }
 
 void ProfilePopup::OnDisable()
 {
     PlayFabUserData::OnDisplayNameChanged.RemoveListeners(this);
+    AvatarSelection::OnAvatarChanged.RemoveListeners(this);
     DropRequest();
 }
 

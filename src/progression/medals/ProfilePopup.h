@@ -30,6 +30,7 @@ public:
     void Hide();
 
     Q_INVOKABLE void CloseButtonPressed();
+    Q_INVOKABLE void EditAvatarPressed();
     Q_INVOKABLE void EditNamePressed();
 
 protected:

@@ -65,7 +65,22 @@ ModeSelection {
             spacing: Style.gap
 
             SideMenuButton {}
-            PlayerProfileView {}
+            PlayerProfileView {
+                id: player
+                avatar: UserAvatarView { objectName: "playerAvatar"; anchors.fill: parent; avatarId: player.avatarId }
+
+                UserProfileTooltipView {
+                    objectName: "profileTooltip"
+                    y: parent.height + Style.gapSmall
+                    width: 540
+                    height: 64
+                    visible: !player.playerDeleted
+                    tooltipID: 1
+                    tail: Qt.TopEdge
+                    tailPosition: 0.09
+                    text: "Tap to see your profile and medals!"
+                }
+            }
             CashDisplay { objectName: "cashText"; anchors.verticalCenter: parent.verticalCenter; width: 340; text: root.cashText }
             ShopButtonView { objectName: "buyCoinsButton"; width: 250; height: Style.touchSize; onClicked: root.BuyCoinsPressed() }
         }

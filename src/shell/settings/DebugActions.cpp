@@ -17,6 +17,8 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Profile.h"
 #include "platform/storage/Settings.h"
+#include "progression/avatars/NewUnlocks.h"
+#include "progression/avatars/UnlockableAvatarHandler.h"
 #include "progression/stamps/StampData.h"
 #include "progression/wheels/DailyBonusWheelOverlay.h"
 #include "progression/wheels/LoginRewardsHandler.h"
@@ -144,6 +146,13 @@ void ResetPlayedHands()
     Require<DebugOptions>()->debugHandsText = "DEBUG\nHANDS: 0";
 }
 
+void ShowNewUnlockOverlay()
+{
+    const auto records = UnlockableAvatarHandler::UnlockableAvatarsList();
+    const auto unlocked = std::ranges::find_if(records, &UnlockableAvatarData::isUnlocked);
+    NewUnlocks::Show(unlocked != records.end() ? *unlocked : records.first());
+}
+
 void ResetProfileTooltips()
 {
     Prefs::SetInt(PlayerPrefKeys::HAS_SEEN_PROFILE_TOOLTIP_1, 0);
@@ -180,6 +189,9 @@ const DebugAction ACTIONS[] = {
     // Goals
 
     // Avatars
+    {"DebugResetUnlockableAvatars", "RESET\nAVATARS", CLICK, BothPanels, UnlockableAvatarHandler::DebugResetUnlocks},
+    {"DebugUnlockAllAvatars", "UNLOCK ALL\nAVATARS", CLICK, Nothing, UnlockableAvatarHandler::DebugUnlockAll},
+    {"DebugShowNewUnlockOverlay", "UNLOCK POPUP", CLICK, BothPanels, ShowNewUnlockOverlay},
     {"DebugResetProfileTooltips", "RESET\nPROFILE TIPS", CLICK, DebugPanel, ResetProfileTooltips},
 
     // Wheels and stamps

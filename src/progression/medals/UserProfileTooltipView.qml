@@ -1,0 +1,23 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Progression
+
+UserProfileTooltip {
+    id: root
+
+    property alias text: bubble.text
+    property alias tail: bubble.tail
+    property alias tailPosition: bubble.tailPosition
+
+    content: button
+
+    PressButton {
+        id: button
+        anchors.fill: parent
+        visible: false
+        transformOrigin: bubble.transformOrigin
+        onClicked: root.TooltipPressed()
+
+        SpeechBubble { id: bubble; anchors.fill: parent; padding: 16; fontSize: Style.fontSmall }
+    }
+}

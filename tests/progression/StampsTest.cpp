@@ -7,6 +7,7 @@
 #include "progression/stamps/UIStampPopup.h"
 #include "progression/stamps/UIStampRewardPopup.h"
 #include "support/TestStage.h"
+#include "wallet/CoinHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,25 @@ TEST_F(StampCard, LandsNoMoreStampsThanAreHeld)
     EXPECT_EQ(card->shownStamps(), 1);
     EXPECT_EQ(StampData::numberOfStampAnimatons, 0);
     EXPECT_TRUE(card->canClose());
+}
+
+TEST_F(StampCard, StaysShutWhenTheWaitingStampsWerePaidUnseen)
+{
+    StampData::numberOfStampAnimatons = 2;
+    StampUI::AddAnimation();
+    EXPECT_FALSE(card->ActiveSelf());
+}
+
+TEST_F(StampCard, PaysNoRewardThatWasClaimedElsewhere)
+{
+    StampData::SetStampCoinsList({100, 100, 100, 100, 100});
+    auto* reward = Require<UIStampRewardPopup>();
+    reward->Show();
+    StampData::SetStampCoinsList({300});
+    reward->CloseButtonPressed();
+    EXPECT_FALSE(reward->ActiveSelf());
+    EXPECT_EQ(CoinHandler::currentCoins, 0);
+    EXPECT_EQ(StampData::CollectedStamps(), 1);
 }
 
 TEST_F(StampCard, GivesWayToTheRewardWhenFullWithNothingToLand)

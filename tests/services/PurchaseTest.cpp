@@ -11,9 +11,7 @@ class Purchase : public ServicesFixture {
 protected:
     Purchase()
     {
-        ServiceHooks::rewardCoins = [this](const QString& id, bool requested) {
-            events.append((requested ? "grant:" : "leftover:") + id);
-        };
+        ServiceHooks::rewardCoins = [this](const QString& id) { events.append("grant:" + id); };
         Watch(PurchaseManager::StoreProcessStarts, "starts");
         Watch(PurchaseManager::StoreProcessEnds, "ends");
         Watch(SVB::purchase.OnProductPurchasedEvent, "bought");
@@ -119,7 +117,7 @@ TEST_F(Purchase, ALeftoverIsGrantedOnceAndLeavesAnotherRequestWaiting)
     EXPECT_EQ(TakeEvents(), "starts");
 
     ReleaseLeftovers();
-    EXPECT_EQ(TakeEvents(), "leftover:pack2");
+    EXPECT_EQ(TakeEvents(), "grant:pack2");
     EXPECT_EQ(Prefs::GetInt("NumberOfPurchases"), 0);
     Answer(false);
     EXPECT_EQ(TakeEvents(), "failed ends");
@@ -133,13 +131,13 @@ TEST_F(Purchase, OneWhoseGrantFailsComesAgain)
 {
     Start();
     const auto grant =
-        std::exchange(ServiceHooks::rewardCoins, [](const QString&, bool) { throw std::runtime_error("no"); });
+        std::exchange(ServiceHooks::rewardCoins, [](const QString&) { throw std::runtime_error("no"); });
     Buy("pack1");
     EXPECT_EQ(TakeEvents(), "starts failed ends");
     ServiceHooks::rewardCoins = grant;
     RestartStore();
     ReleaseLeftovers();
-    EXPECT_EQ(TakeEvents(), "leftover:pack1");
+    EXPECT_EQ(TakeEvents(), "grant:pack1");
 }
 
 TEST_F(Purchase, ARestoreGrantsOnlyWhatIsNew)
@@ -162,7 +160,7 @@ TEST_F(Purchase, ARestoreGrantsOnlyWhatIsNew)
     Store::Get().ReleaseLeftovers();
     SVB::purchase.RestorePurchases(true);
     RunFrames(2);
-    EXPECT_EQ(TakeEvents(), "starts leftover:pack1 restored ends");
+    EXPECT_EQ(TakeEvents(), "starts grant:pack1 restored ends");
 }
 
 TEST_F(Purchase, TheSubscriptionRenewsAndEnds)

@@ -10,7 +10,6 @@
 #include "shop/catalogue/SaleEventData.h"
 #include "shop/events/EventData.h"
 #include "wallet/CoinHandler.h"
-#include "wallet/OpenScene.h"
 #include "wallet/rewards/UIGiftedCoinsPopup.h"
 #include "wallet/rewards/UIGotCoinsPopup.h"
 
@@ -25,14 +24,6 @@ void ReadSettings(const TitleData& data)
     SaleEventData::ForgetEndedSale();
 }
 
-void GrantPurchase(const QString& productID, bool requested)
-{
-    CoinCatalogue::RewardCoins(productID);
-    // No screen waits for a late delivery, so none would redraw the balance.
-    if (!requested)
-        Guarded(&OpenScene::RefreshCash);
-}
-
 } // namespace
 
 void WireShop()
@@ -40,7 +31,7 @@ void WireShop()
     TitleData::OnRead.AddListener(&ReadSettings);
     SessionHooks::OnNoPermanentOffer.AddListener(&LiveOpsPackData::WithdrawPermanentOffer);
 
-    ServiceHooks::rewardCoins = &GrantPurchase;
+    ServiceHooks::rewardCoins = &CoinCatalogue::RewardCoins;
     ServiceHooks::currentLiveOpsPack = [] {
         return ServiceHooks::LiveOpsPack{LiveOpsPackData::ID(), LiveOpsPackData::Price()};
     };

@@ -66,6 +66,12 @@ int StampData::CollectedStamps()
     return static_cast<int>(StampCoinsList().size());
 }
 
+int StampData::PendingStamps()
+{
+    numberOfStampAnimatons = std::min(numberOfStampAnimatons, CollectedStamps());
+    return numberOfStampAnimatons;
+}
+
 void StampData::AddStamp(double purchasedCoins, bool ignoreTwoStampEvent)
 {
     Log::Info("AddStamp: " + Format::Double(FirebaseEventCreator::CoinBalance()) + " - " +

@@ -20,6 +20,8 @@ public:
 
     // The newest stamps, which the card has not shown landing yet.
     static inline int numberOfStampAnimatons = 0;
+    // That number, less the stamps that a reward or a cloud load has taken away before they landed.
+    static int PendingStamps();
 
     static inline std::optional<StampConfig> config;
     // A tester has set `config`, so the title data no longer replaces it.

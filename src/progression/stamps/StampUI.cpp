@@ -36,6 +36,6 @@ void StampUI::RefreshState(bool start)
 
 void StampUI::AddAnimation()
 {
-    if (auto* card = Find<UIStampPopup>(); card && StampData::numberOfStampAnimatons > 0)
+    if (auto* card = Find<UIStampPopup>(); card && StampData::PendingStamps() > 0)
         card->Show();
 }

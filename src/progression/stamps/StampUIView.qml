@@ -13,10 +13,11 @@ StampUI {
 
     PressButton {
         objectName: "stampButton"
-        anchors.fill: parent
+        // A low strip is still as easy to hit as any button.
+        anchors { fill: parent; margins: Math.min(root.height - Style.touchSize, 0) / 2 }
         onClicked: root.StripPressed()
 
-        Panel { anchors.fill: parent; tone: "cream"; gilded: true; radius: Math.min(Style.radius, height / 4) }
+        Panel { anchors.centerIn: parent; width: root.width; height: root.height; tone: "cream"; gilded: true; radius: Math.min(Style.radius, height / 4) }
         Label {
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: slots.top; topMargin: 8 }
             visible: root.captioned

@@ -26,10 +26,7 @@ void UIStampPopup::Show()
 {
     Prefs::SetInt(PlayerPrefKeys::HAS_SEEN_INITIAL_STAMP_POPUP, 1);
 
-    // A reward or a cloud load may have taken away stamps that never landed.
-    int& pending = StampData::numberOfStampAnimatons;
-    pending = std::min(pending, StampData::CollectedStamps());
-
+    const int pending = StampData::PendingStamps();
     const double previous = StampData::GetPreviousAverage(pending);
     Log::Info("PrevCoins: " + Format::Double(previous));
     if (previous > 0)

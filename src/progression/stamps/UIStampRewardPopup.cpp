@@ -7,24 +7,34 @@
 #include "progression/stamps/StampData.h"
 #include "progression/stamps/UIStampPopup.h"
 #include "wallet/CoinHandler.h"
-#include "wallet/OpenScene.h"
 #include "wallet/rewards/GlobalShopHandler.h"
+
+namespace {
+
+double CardAverage()
+{
+    return StampData::GetClaimableStampCoins() / StampData::maxStamps;
+}
+
+} // namespace
 
 void UIStampRewardPopup::Show()
 {
-    const double average = StampData::GetClaimableStampCoins() / StampData::maxStamps;
-    iconImage = "ui/piles/" + QString::number(CoinIconIdSelector::GetId(std::floor(average)));
-    rewardCoins = Format::RoundHalfEven(average);
-    coinsText = Format::Coins(rewardCoins);
+    iconImage = "ui/piles/" + QString::number(CoinIconIdSelector::GetId(std::floor(CardAverage())));
+    coinsText = Format::Coins(Format::RoundHalfEven(CardAverage()));
     SetActive(true);
 }
 
 void UIStampRewardPopup::CloseButtonPressed()
 {
     Audio::PlayClick();
+    // A cloud load may have shown meanwhile that this card was paid on another device.
+    if (!StampData::CanClaimStampsReward())
+        return Hide();
+
+    const double rewardCoins = Format::RoundHalfEven(CardAverage());
     StampData::RemoveClaimableStampCoins();
     CoinHandler::AddCoins(rewardCoins);
-    OpenScene::RefreshCash();
     GlobalShopHandler::ShowPurchaseSuccess(rewardCoins);
     EmailCollectionPopup::CheckForEmailpopup = true;
     UIGotCoinsPopup::OnClosed.AddOnce(this, &UIStampRewardPopup::OnCloseGotCoinsPopup);

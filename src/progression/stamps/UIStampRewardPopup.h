@@ -23,6 +23,4 @@ protected:
 
 private:
     void OnCloseGotCoinsPopup();
-
-    double rewardCoins = 0;
 };

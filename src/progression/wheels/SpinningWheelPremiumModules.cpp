@@ -4,6 +4,7 @@
 #include "platform/audio/Audio.h"
 #include "progression/wheels/WheelAnimation.h"
 #include "services/purchase/PurchaseManager.h"
+#include "services/purchase/StorePrice.h"
 
 void SpinningWheelPremiumModules::OnEnable()
 {
@@ -22,12 +23,11 @@ void SpinningWheelPremiumModules::OnDisable()
 
 void SpinningWheelPremiumModules::FillModules()
 {
-    PurchaseManager& store = PurchaseManager::instance;
     QVariantList rows;
     for (const PremiumSpinProduct& spin : premiumSpins) {
         rows.append(QVariantMap{
             {"coins", WheelCoinsText(SpinningWheelData::GetFactoredValue(spin.coins, WheelSliceValueType::SuperHigh))},
-            {"price", store.isReady ? store.GetPurchaseProduct(spin.productID).priceWithCurrency : QString()},
+            {"price", StorePrice(spin.productID)},
         });
     }
     modules = rows;

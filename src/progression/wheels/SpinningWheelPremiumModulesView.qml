@@ -48,7 +48,7 @@ SpinningWheelPremiumModules {
                         objectName: "priceModule" + (module.index + 1)
                         anchors { right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter }
                         width: 240
-                        text: module.modelData.price || "Unavailable"
+                        text: module.modelData.price || "UNAVAILABLE"
                         tone: "green"
                         shining: true
                         interactable: module.modelData.price !== ""

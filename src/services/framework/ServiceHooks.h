@@ -25,9 +25,8 @@ struct ServiceHooks {
     // The wallet.
     static inline std::function<bool()> isGiftReady = [] { return false; };
 
-    // The shop. `rewardCoins` is the grant, and `requested` is false for a purchase that no screen waits for, such as
-    // one left over from an earlier run.
-    static inline std::function<void(const QString& productID, bool requested)> rewardCoins;
+    // The shop. `rewardCoins` is the grant, also of a purchase that is left over from an earlier run.
+    static inline std::function<void(const QString& productID)> rewardCoins;
     static inline std::function<LiveOpsPack()> currentLiveOpsPack = [] { return LiveOpsPack{-1, 0}; };
     static inline Event<> OnBucketNotificationTapped;
 

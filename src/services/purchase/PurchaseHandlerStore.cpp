@@ -21,11 +21,11 @@ QString RandomPayload()
     return payload;
 }
 
-bool Grant(const QString& productID, bool requested)
+bool Grant(const QString& productID)
 {
     bool granted = false;
     Guarded([&] {
-        ServiceHooks::rewardCoins(productID, requested);
+        ServiceHooks::rewardCoins(productID);
         granted = true;
     });
     return granted;
@@ -118,7 +118,7 @@ PurchaseProcessing PurchaseHandlerStore::ProcessPurchase(const StoreProductDefin
         return PurchaseProcessing::Complete;
 
     // What is paid for and not granted stays with the store, which delivers it again at the next start.
-    if (!Grant(product.id, waiting.has_value())) {
+    if (!Grant(product.id)) {
         if (waiting)
             waiting->onFailure("GrantFailed");
         return PurchaseProcessing::Pending;

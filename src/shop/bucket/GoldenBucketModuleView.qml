@@ -24,7 +24,9 @@ GoldenBucketModule {
                 width: Math.min(parent.height - 380, 290)
                 bucket: root.bucket
             }
-            IconButton { objectName: "infoButton"; x: -4; y: 70; scale: 0.7; icon: "info"; onClicked: root.InfoButtonPressed() }
+            // The whole bucket takes the tap; the small button only shows that it does.
+            Button { anchors.fill: picture; onClicked: root.InfoButtonPressed() }
+            IconButton { objectName: "infoButton"; x: Style.gapSmall; y: 84; width: 68; icon: "info"; onClicked: root.InfoButtonPressed() }
         }
     }
 }

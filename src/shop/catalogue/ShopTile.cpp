@@ -1,19 +1,7 @@
 #include "shop/catalogue/ShopTile.h"
 
-#include "foundation/time/KXNetwork.h"
 #include "platform/audio/Audio.h"
 #include "services/framework/SVB.h"
-
-QString StorePrice(const QString& productID)
-{
-    const bool sold = SVB::purchase.isReady && SVB::purchase.HasProduct(productID);
-    return sold ? SVB::purchase.GetPurchaseProduct(productID).priceWithCurrency : QString();
-}
-
-bool StoreIsOpen()
-{
-    return SVB::purchase.isReady && KXNetwork::InternetReachable;
-}
 
 void ShopTile::ActivateButton(bool active)
 {

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-
-// The store's price text of a product; empty until the store has loaded, and for a product that it lacks.
-QString StorePrice(const QString& productID);
-// Whether a purchase can begin now.
-bool StoreIsOpen();
+#include "services/purchase/StorePrice.h"
 
 // A tile that sells one store product.
 class ShopTile : public Component {

@@ -130,8 +130,7 @@ TEST_F(Purchase, ALeftoverIsGrantedOnceAndLeavesAnotherRequestWaiting)
 TEST_F(Purchase, OneWhoseGrantFailsComesAgain)
 {
     Start();
-    const auto grant =
-        std::exchange(ServiceHooks::rewardCoins, [](const QString&) { throw std::runtime_error("no"); });
+    const auto grant = std::exchange(ServiceHooks::rewardCoins, [](const QString&) { throw std::runtime_error("no"); });
     Buy("pack1");
     EXPECT_EQ(TakeEvents(), "starts failed ends");
     ServiceHooks::rewardCoins = grant;

@@ -84,6 +84,7 @@ UIStampPopup {
                     x: 200
                     y: 636
                     width: 1020
+                    height: 124
                     tail: Qt.LeftEdge
                     tailPosition: 0.3
                     text: "Here are 4 free stamps, with my compliments.\nYour first purchase fills the card!"

@@ -16,6 +16,8 @@ UIShopPopupNew {
 
     onVisibleChanged: scrollView.contentX = -scrollView.leftMargin
 
+    NumberAnimation on opacity { running: root.visible; from: 0; to: 1; duration: Style.quick }
+
     Blocker { anchors.fill: parent }
     Backdrop { name: root.onSale ? root.skin.saleShopBackground : "ui/backgrounds/lobby" }
     Rectangle { anchors.fill: parent; visible: !root.onSale; color: Style.shade }

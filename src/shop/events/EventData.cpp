@@ -65,9 +65,9 @@ void SetPictures(EventSkinAsset& skin)
     skin.specialPackIcons = SkinIcon::Placed({{art("icon0"), {0.95, 0.88}, 12, 0.95},
                                               {art("icon1"), {0.04, 0.1}, -16, 0.7},
                                               {art("icon2"), {0.96, 0.42}, 18, 0.6}});
-    skin.shopModuleIcons = SkinIcon::Placed({{art("icon0"), {0.14, 0.46}, -14, 0.44},
-                                             {art("icon1"), {0.87, 0.47}, 16, 0.38},
-                                             {art("icon2"), {0.86, 0.31}, 8, 0.28}});
+    skin.shopModuleIcons = SkinIcon::Placed({{art("icon0"), {0.14, 0.38}, -14, 0.44},
+                                             {art("icon1"), {0.86, 0.4}, 16, 0.38},
+                                             {art("icon2"), {0.9, 0.25}, 8, 0.28}});
     skin.historyIcon = skin.specialPackMultiIcon = {art("icon0"), {0.04, 0.05}, -14, 0.8};
 }
 

@@ -1,3 +1,4 @@
+#include "GameBench.h"
 #include "engine/selftest/Census.h"
 
 #include <benchmark/benchmark.h>
@@ -23,13 +24,16 @@ void PrintCensus()
 
 } // namespace
 
-// `felmarsh-bench census` counts every hand of every game. Any other arguments are Google Benchmark's.
+// `felmarsh-bench census` counts every hand of every game, and `felmarsh-bench game` measures the whole game.
+// Any other arguments are Google Benchmark's.
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::string_view(argv[1]) == "census") {
         PrintCensus();
         return std::cout.flush() ? 0 : 1;
     }
+    if (argc >= 2 && std::string_view(argv[1]) == "game")
+        return MeasureGame(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

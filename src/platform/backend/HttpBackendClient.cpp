@@ -126,6 +126,19 @@ FunctionResult ReadFunctionResult(const QJsonObject& reply)
             reply["executionTimeMilliseconds"].toInt()};
 }
 
+// Most replies are sound with any field missing. These are not: the game would go on without a login, take a full
+// account for an empty one and overwrite it, or take a save for stored.
+bool IsUsable(const QString& path, const QJsonDocument& reply)
+{
+    if (path.startsWith("/client/LoginWith"))
+        return reply["ticket"].isString() && reply["playFabId"].isString();
+    if (path == "/client/GetUserData")
+        return reply["data"].isObject() && reply["dataVersion"].isDouble();
+    if (path == "/client/UpdateUserData")
+        return reply["dataVersion"].isDouble();
+    return reply.isObject();
+}
+
 BackendError ReadError(const QString& path, const HttpResponse& response, const QJsonObject& reply)
 {
     BackendError error{BackendErrorCode::ConnectionError, "ConnectionError",
@@ -342,7 +355,7 @@ void HttpBackendClient::Send(const Request& request, Action whenAnswered)
     const auto answer = [this, request, whenAnswered](const HttpResponse& response) {
         whenAnswered();
         const QJsonDocument reply = QJsonDocument::fromJson(response.body);
-        if (response.Ok() && reply.isObject()) {
+        if (response.Ok() && IsUsable(request.path, reply)) {
             request.onReply(reply.object());
             return;
         }

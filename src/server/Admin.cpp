@@ -7,6 +7,7 @@
 #include "server/accounts/UserData.h"
 #include "server/competition/Calendar.h"
 #include "server/competition/Jackpot.h"
+#include "server/site/Packs.h"
 #include "server/site/Settings.h"
 #include "server/site/Title.h"
 
@@ -59,6 +60,7 @@ void Title(const Invocation& in)
 template <Scope scope>
 void UserData(const Invocation& in)
 {
+    CheckPersonalPack(in.args[1], in.args.value(2));
     ChangeUserData(in.db, in.Player(), scope, {{in.args[1], in.Optional(2)}});
 }
 

@@ -156,6 +156,9 @@ QJsonValue Service::Run(const Route& route, const Request& request, qint64 now)
     db->Write([&] {
         if (needsLogin)
             LockPlayer(*db, caller.playerId);
+        // Asked again under the lock, or a save that waited behind the account's deletion would be stored after it.
+        if (route.access == Access::Player)
+            RequireGoodStanding(*db, caller.playerId);
         result = route.handler(call);
     });
     return result;

@@ -1,6 +1,8 @@
 #include "app/Connection.h"
 
 #include "app/GameOptions.h"
+#include "foundation/time/KXNetwork.h"
+#include "foundation/time/KXTime.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/SandboxToken.h"
 #include "platform/backend/ServerlessClient.h"
@@ -8,6 +10,8 @@
 #include "platform/storage/Profile.h"
 #include "server/Admin.h"
 #include "server/Embedded.h"
+#include "server/site/Packs.h"
+#include "services/purchase/PurchaseConfiguration.h"
 #include "support/TestStage.h"
 
 #include <QFile>
@@ -162,6 +166,40 @@ TEST_F(ConnectionTest, TheJackpotIsClaimedWithTheLoginsTicket)
     ServerlessClient::Get().PostJackpotClaim(claim, 10, {}, failure);
     Exchange();
     EXPECT_TRUE(failure);
+}
+
+TEST_F(ConnectionTest, AWinReportedInSummerTimeIsNotTakenForAnHourOld)
+{
+    qputenv("TZ", "Australia/Sydney");
+    tzset();
+    DeviceClock::SetSource([] { return NOW; });
+    LogIn();
+    KXNetwork::InternetReachable = true;
+    KXTime::GetServerTimeAsLocalTime();
+    Exchange();
+    ASSERT_TRUE(KXTime::HasReceivedServerTime());
+
+    // Were the second win placed before the first, it would leave the pool to be paid again.
+    for (const int attempt : {1, 2}) {
+        Admin({"pool", "900000"});
+        const QString win = R"({"winamount":"900000","playername":"Ann","gamemode":"","avatar":"1","timestamp":"%1"})";
+        ServerlessClient::Get().Invoke("AddPlayerToLeaderboard", win.arg(KXTime::Now().Ticks() + attempt),
+                                       InvocationType::RequestResponse, {}, {});
+        Exchange();
+        Answer<QByteArray> pool;
+        ServerlessClient::Get().Invoke("CheckJackpot", "", InvocationType::RequestResponse, pool, {});
+        Exchange();
+        EXPECT_THAT(pool.value().toStdString(), testing::HasSubstr(R"("body":500000)")) << attempt;
+    }
+}
+
+TEST(Connection, TheServerKnowsWhichPacksTheStoreSells)
+{
+    const auto products = PurchaseConfiguration::Shipped().productConfigurations;
+    for (int dollars = 0; dollars < 1000; ++dollars) {
+        const QString id = QString("liveops_%1_99").arg(dollars);
+        EXPECT_EQ(server::StoreSells(id), std::ranges::count(products, id, &ProductConfiguration::id) == 1) << dollars;
+    }
 }
 
 TEST(Connection, RefusesPlainHttpBeyondThisMachine)

@@ -1,6 +1,10 @@
 #include "ContractTest.h"
 
+#include "server/accounts/Logins.h"
+
 #include <QCryptographicHash>
+
+#include <future>
 
 using namespace server;
 
@@ -91,6 +95,22 @@ TEST_P(Accounts, DeletingErasesTheDataAndUnlinksOneIdentityAtATime)
         EXPECT_EQ(ann.Client("Unlink", {{"kind", "android"}}).Error(), expected);
     EXPECT_EQ(ann.Client("Unlink", {{"kind", "ios"}}).Error(), "AccountNotLinked");
     EXPECT_NE(LoggedIn("ann").id, ann.id);
+}
+
+TEST_P(Accounts, ASaveThatWaitedBehindTheDeletionIsNotStored)
+{
+    TestPlayer ann = LoggedIn("ann");
+    Database db(database.Location());
+    std::future<Reply> save;
+    db.Write([&] {
+        LockPlayer(db, ann.id);
+        db.Run("UPDATE players SET deleted = 1 WHERE id = ?", ann.id);
+        save = std::async(std::launch::async, [&] { return Save(ann, {{"data", "private"}}); });
+        // Time for its ticket to be accepted.
+        save.wait_for(std::chrono::milliseconds(300));
+    });
+    EXPECT_EQ(save.get().Error(), "AccountDeleted");
+    EXPECT_FALSE(Dump().contains("private"));
 }
 
 TEST_P(Accounts, ABanStopsLoginsAndCallsUntilItIsLifted)

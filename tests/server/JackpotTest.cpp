@@ -103,6 +103,8 @@ TEST_P(Jackpot, AFallbackWinResetsThePoolUnlessSomeoneHasWonSince)
     Claim(bob, "1");
     now += SECOND;
     Admin("pool 2000000");
+    ReportFallback(ann, Ticks(now + 10 * HOUR), "0");
+    EXPECT_EQ(Pool(), 2000000);
     const QString unanswered = annsTime();
     ReportFallback(ann, unanswered, "2000000");
     EXPECT_EQ(Pool(), RESET);

@@ -94,9 +94,11 @@ TEST_P(Tournaments, ARepeatedStartIsTheSameRoundAndAnyOtherIsANewOne)
                               {"finishedSessions", 1},
                               {"tournamentID", 7},
                               {"endDate", START + 294 * SECOND}}));
-    now += 59 * SECOND;
-    EXPECT_EQ(Start(ann), first);
-    now += SECOND;
+    for (int lostReply = 0; lostReply < 3; ++lostReply) {
+        now += 59 * SECOND;
+        EXPECT_EQ(Start(ann), first);
+    }
+    now += MINUTE;
     EXPECT_THAT(Start(ann), Holds({{"finishedSessions", 2}}));
     Upload(ann, 10, 150500);
     EXPECT_THAT(Start(ann), Holds({{"finishedSessions", 3}, {"score", 0}, {"bestScore", 10}}));

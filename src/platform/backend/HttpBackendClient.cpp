@@ -371,11 +371,10 @@ void HttpBackendClient::Send(const Request& request, Action whenAnswered)
 void HttpBackendClient::LogIn(const QString& operation, QJsonObject body, Callback<LoginResult> onResult,
                               OnError onError)
 {
-    const DateTime now = DeviceClock::UtcNow();
     body["deviceSecret"] = DeviceSecret();
     body["region"] = QLocale::territoryToCode(QLocale::system().territory());
-    // The server needs it to place the local time of a jackpot that is reported late.
-    body["utcOffset"] = qRound((DeviceClock::ToLocal(now) - now).TotalSeconds());
+    // The server needs it to place a jackpot that is reported late. The game dates a win without daylight saving.
+    body["utcOffset"] = qRound(DeviceClock::BaseUtcOffset().TotalSeconds());
 
     const auto keepTicket = [this, onResult](const QJsonObject& reply) {
         link->ticket = reply["ticket"].toString();

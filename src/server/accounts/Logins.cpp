@@ -108,8 +108,7 @@ QJsonValue LogIn(Call& call, const Identity& identity)
 
     const QString owner = LockedOwner(call.db, identity);
     const QString playerId = owner.isEmpty() ? CreatePlayer(call, region) : owner;
-    const Row player = call.db.One("SELECT banned, deleted FROM players WHERE id = ?", playerId);
-    RequireGoodStanding(player.Flag("banned"), player.Flag("deleted"));
+    RequireGoodStanding(call.db, playerId);
     Attach(call, identity, playerId, owner);
     call.db.Run("UPDATE players SET abandoned = 0 WHERE id = ? AND abandoned = 1", playerId);
 
@@ -265,6 +264,12 @@ void RequireGoodStanding(bool banned, bool deleted)
         throw Refusal{ACCOUNT_BANNED, "This account is banned."};
     if (deleted)
         throw Refusal{ACCOUNT_DELETED, "This account was deleted."};
+}
+
+void RequireGoodStanding(Database& db, const QString& playerId)
+{
+    const Row player = db.One("SELECT banned, deleted FROM players WHERE id = ?", playerId);
+    RequireGoodStanding(player.Flag("banned"), player.Flag("deleted"));
 }
 
 void LockPlayer(Database& db, const QString& playerId)

@@ -45,7 +45,7 @@ void LockJackpot(Database& db)
     db.Lock("jackpot");
 }
 
-// The device's local time in ticks, as text. With the player's id it names one win, however often that is sent.
+// The device's standard time in ticks, as text. With the player's id it names one win, however often that is sent.
 QString ClaimKey(const Call& call)
 {
     const QString key = call.params.Line("timestamp", 1, 19);
@@ -130,7 +130,8 @@ QJsonValue AddPlayerToLeaderboard(Call& call)
     const qint64 reported = std::llround(call.params.NumberInText("winamount", 0, 2.0 * MAX_POOL));
     Winner winner = ClaimingWinner(call);
     LockJackpot(call.db);
-    if (KnownWin(call, key))
+    // A game that had never heard the pool paid itself nothing, so there is no winner and the pool stays.
+    if (reported == 0 || KnownWin(call, key))
         return Done();
 
     const qint64 deviceTime = (key.toLongLong() - TICKS_AT_1970) / TICKS_PER_MILLISECOND - call.caller.utcOffset;

@@ -7,7 +7,8 @@
 namespace server {
 namespace {
 
-// A start this soon after another, with no upload between them, is a retry whose first reply was lost.
+// A start this soon after another, with no upload between them, is a retry whose earlier reply was lost. It counts
+// from the latest try, since the game waits half a minute for each.
 constexpr qint64 START_REPEAT_TIME = MINUTE;
 // The game keeps its own record unless ours has the higher version, and it also counts uploads that never arrive.
 // News that it must not miss therefore raises the version by more than it can have counted.
@@ -118,8 +119,10 @@ QJsonValue StartPlayerSession(Call& call)
 {
     const Tournament tournament = HeldTournament(call.db);
     const Round last = LatestRound(call, tournament);
-    if (last.IsRunning(tournament, call.now) && !last.uploaded && call.now - last.startedAt < START_REPEAT_TIME)
+    if (last.IsRunning(tournament, call.now) && !last.uploaded && call.now - last.startedAt < START_REPEAT_TIME) {
+        call.db.Run("UPDATE latest_rounds SET started_at = ? WHERE player_id = ?", call.now, call.caller.playerId);
         return PlayerRecord(call, tournament);
+    }
     if (!IsActive(call.db, tournament, call.now))
         throw Refusal{TOURNAMENT_NOT_ACTIVE, "No tournament is running."};
 

@@ -21,6 +21,8 @@ void ChangeSetting(Database& db, const QString& name, const QString& value)
         throw Refusal{INVALID_PARAMS, QString("There is no setting \"%1\".").arg(name)};
     if (!QRegularExpression(QRegularExpression::anchoredPattern(setting->pattern)).match(value).hasMatch())
         throw Refusal{INVALID_PARAMS, QString("That value does not fit \"%1\" (%2).").arg(name, setting->help)};
+    if (setting->check)
+        setting->check(value);
     db.Run("INSERT INTO settings VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET value = excluded.value", name, value);
 }
 

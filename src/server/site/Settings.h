@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/site/Packs.h"
 #include "server/storage/Database.h"
 
 #include <array>
@@ -12,6 +13,7 @@ struct Setting {
     const char* initial;
     const char* pattern; // What a value must match.
     const char* help;
+    void (*check)(const QString&) = nullptr; // Refuses what a pattern cannot tell.
 };
 
 constexpr Setting SETTING_EU{"eu", "no", "yes|no", "yes or no: whether players count as within the EU"};
@@ -20,14 +22,10 @@ constexpr Setting SETTING_TIME_ZONE{"time-zone", "", "[\\w/+-]*",
                                     "of the geolocation reply; empty takes this machine's"};
 constexpr Setting SETTING_TOURNAMENTS{"tournaments", "on", "on|off", "on or off"};
 constexpr Setting SETTING_TRACKING_KEY{"tracking-key", "", "\\S*", "signs user tracking; while empty none is kept"};
-// The game pays fixed amounts for the two dearest packs, which only these bonuses describe truly.
-constexpr Setting SETTING_OFFERS{
-    "offers",
-    "liveops_4_99;100;6 liveops_19_99;150;7 liveops_9_99;200;8 liveops_29_99;250;9 liveops_49_99;300;12 "
-    "liveops_99_99;650;13",
-    "(liveops_(49_99;300|99_99;650|(?!49_99|99_99)\\d{1,3}_\\d\\d;\\d{1,4});(?!43)([1-5]?\\d|6[0-4])(;[1-9]\\d{0,3})?"
-    "( |$))+",
-    "the special packs in order, each PRODUCT;BONUS;ID[;HOURS]"};
+constexpr Setting SETTING_OFFERS{"offers",
+                                 "liveops_4_99;100;6 liveops_19_99;150;7 liveops_9_99;200;8 liveops_29_99;250;9 "
+                                 "liveops_49_99;300;12 liveops_99_99;650;13",
+                                 ".+", "the special packs in order, each PRODUCT;BONUS;ID[;HOURS]", CheckPackSequence};
 
 inline constexpr std::array SETTINGS{SETTING_EU,          SETTING_COUNTRY,      SETTING_TIME_ZONE,
                                      SETTING_TOURNAMENTS, SETTING_TRACKING_KEY, SETTING_OFFERS};

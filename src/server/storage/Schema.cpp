@@ -119,7 +119,7 @@ CREATE INDEX entries_by_rank ON entries (tournament_id, best_score, earliness, p
 CREATE TABLE latest_rounds (
     player_id TEXT PRIMARY KEY,
     tournament_id BIGINT NOT NULL DEFAULT 0,
-    started_at BIGINT NOT NULL DEFAULT 0,
+    started_at BIGINT NOT NULL DEFAULT 0, -- when the start was last asked for
     ends_at BIGINT NOT NULL DEFAULT 0,
     score BIGINT NOT NULL DEFAULT 0,
     coins BIGINT NOT NULL DEFAULT 0,

@@ -8,6 +8,7 @@
 #include "platform/backend/ServerlessClient.h"
 #include "platform/net/NetworkTransport.h"
 #include "platform/storage/Profile.h"
+#include "platform/time/DeviceClock.h"
 #include "server/Admin.h"
 #include "server/Embedded.h"
 #include "server/site/Packs.h"

@@ -15,6 +15,9 @@ PressButton {
     property bool shining
     // A picture in place of the plate while the button is interactable.
     property string face
+    // Whether the plate cross-fades to grey and back, rather than changing at once.
+    property bool fades
+    property real vividness: interactable ? 1 : 0
 
     readonly property var shades: Style.tone(plate.tone)
     readonly property bool darkInk: Qt.colorEqual(shades.ink, Style.textDark)
@@ -25,13 +28,25 @@ PressButton {
     implicitWidth: Style.buttonWidth
     implicitHeight: Style.buttonHeight
 
+    Behavior on vividness {
+        enabled: root.fades
+        NumberAnimation { duration: Style.quick }
+    }
+
     Plate {
         id: plate
         anchors.fill: parent
         finish: Plate.Glossy
-        tone: root.interactable ? root.tone : "grey"
+        tone: root.vividness < 1 ? "grey" : root.tone
         radius: Math.min(root.height * 0.27, Style.radiusLarge)
         visible: !root.face || !root.interactable
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.fades && plate.visible
+        visible: root.vividness < 1
+        opacity: root.vividness
+        sourceComponent: Plate { finish: Plate.Glossy; tone: root.tone; radius: plate.radius; gilded: plate.gilded }
     }
     Loader {
         anchors.fill: parent
@@ -43,7 +58,7 @@ PressButton {
         y: (root.height - height) / 2 - root.lift
         width: root.iconSize
         height: root.iconSize
-        opacity: root.interactable ? 1 : 0.55
+        opacity: 0.55 + 0.45 * root.vividness
         name: !root.icon || root.icon.includes("/") ? root.icon : "ui/icons/" + (root.darkInk ? "dark/" : "") + root.icon
     }
     Label {

@@ -6,5 +6,6 @@ GameButton {
     required property Item table
 
     tone: "blue"
+    fades: true
     interactable: table.buttonsEnabled
 }

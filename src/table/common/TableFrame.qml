@@ -131,6 +131,7 @@ Item {
         GameButton {
             id: menuButton
             objectName: "menuButton"
+            fades: true
             width: 200
             text: "MENU"
             tone: "blue"
@@ -148,6 +149,7 @@ Item {
             readonly property bool blinking: root.table.isBlinking && interactable
 
             objectName: "dealButton"
+            fades: true
             anchors.right: parent.right
             width: 380
             text: root.table.dealButtonText

@@ -4,6 +4,7 @@
 #include "platform/storage/Prefs.h"
 #include "server/Admin.h"
 #include "server/Service.h"
+#include "server/accounts/UserData.h"
 #include "server/api/Secrets.h"
 
 namespace {
@@ -57,6 +58,13 @@ private:
 const Command ADMIN("admin", [](Rig& rig, const Line& line) {
     for (const QString& printed : Administer(rig, line.Texts()).split('\n', Qt::SkipEmptyParts))
         rig.Note("admin", printed);
+});
+
+// Past the admin command's checks, to see how the game takes a value that a server should never hold.
+const Command PLANT("plant", [](Rig& rig, const Line& line) {
+    server::Database db(rig.ServerDatabase());
+    const QString me = Prefs::GetString(PlayerPrefKeys::PlayFabID);
+    db.Write([&] { server::ChangeUserData(db, me, server::Scope::Writable, {{line.Text(0), line.Text(1)}}); });
 });
 
 const Command RIVAL("rival", [](Rig& rig, const Line& line) {

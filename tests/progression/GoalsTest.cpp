@@ -7,6 +7,7 @@
 #include "progression/goals/GoalGenerator.h"
 #include "progression/goals/GoalGlobals.h"
 #include "progression/goals/GoalsContainer.h"
+#include "progression/goals/UIGoalsPopup.h"
 #include "support/TestStage.h"
 #include "wallet/TableState.h"
 
@@ -101,6 +102,21 @@ TEST(Goals, OnlyAnUnreadableEntryIsLost)
     EXPECT_EQ(Active(0)->Serialize(), "12,3,0,0,0,0,0");
     EXPECT_EQ(Active(0)->Progress(), 1);
     EXPECT_EQ(Active(0)->CoinReward(), 400);
+}
+
+TEST(Goals, ANewGoalCountsAsSeenOnlyWhileThePopupLives)
+{
+    StartWith("", 1);
+    QQuickItem* popup = LoadQml("import Felmarsh.Progression\nUIGoalsPopupView {}");
+    UIGoalsPopup::instance()->Show(GoalsPopupType::ButtonPressed, true);
+    const auto nextGoalIsSeen = [] {
+        GoalGlobals::SetGoalTokens(1);
+        return GoalGenerator::TryGenerateGoals(0).at(0)->WasSeen;
+    };
+    EXPECT_TRUE(nextGoalIsSeen());
+    Destroy(popup);
+    RunFrames(1);
+    EXPECT_FALSE(nextGoalIsSeen());
 }
 
 TEST(GoalGeneration, AFreshDayBringsThreeLightGoalsOfDifferentGroups)

@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Progression
 import Felmarsh.Table
 import Felmarsh.Shell
 import Felmarsh.App
@@ -10,9 +11,11 @@ PlayScene {
 
     GameCoreMultiView { id: table }
     GamePlayTimer {}
+    UIGoalsCompleteView {}
     TablePopups {}
     PaytablePopupView {}
 
+    TableGoalsButton { parent: table.leftRail; interactable: table.buttonsEnabled }
     SideMenuButton { parent: table.leftRail; interactable: table.buttonsEnabled }
     IPadSettingsButtonView { parent: table.rightRail; interactable: table.buttonsEnabled; onClicked: table.OptionsButtonPressed() }
     // Last, so that its popups open over a table that is ready.

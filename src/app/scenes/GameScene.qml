@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Progression
 import Felmarsh.Table
 import Felmarsh.Shell
 import Felmarsh.App
@@ -10,9 +11,11 @@ PlayScene {
 
     GameCoreView { id: table }
     GamePlayTimer {}
+    UIGoalsCompleteView {}
     TablePopups {}
     DoubleUpPopupView {}
 
+    TableGoalsButton { parent: table.leftRail; interactable: table.buttonsEnabled }
     SideMenuButton { parent: table.leftRail; interactable: table.buttonsEnabled }
     // Last, so that its popups open over a table that is ready.
     LoginCheck {}

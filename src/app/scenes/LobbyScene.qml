@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Progression
 import Felmarsh.Shell
 import Felmarsh.App
 
@@ -9,5 +10,6 @@ PlayScene {
 
     UIWelcomePopupView {}
     ModeSelectionView { anchors.fill: parent }
+    GoalsNewDayCheck {}
     LoginCheck {}
 }

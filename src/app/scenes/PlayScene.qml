@@ -23,6 +23,7 @@ GameObject {
     UIGiftedCoinsPopupView { objectName: "emailCoinsPopup" }
 
     // Goals
+    UIGoalsPopupView {}
 
     // Avatars and medals
     ProfilePopupView {}

@@ -3,6 +3,7 @@
 #include "backend/email/EmailCollectionPopup.h"
 #include "backend/identity/PlayFabUserData.h"
 #include "backend/session/PlayFabHandler.h"
+#include "backend/session/SessionHooks.h"
 #include "backend/session/TitleData.h"
 #include "backend/statistics/StatsPopupUI.h"
 #include "competition/jackpot/JackpotWonPopup.h"
@@ -12,6 +13,7 @@
 #include "progression/avatars/UnlockAvatarTasksHandler.h"
 #include "progression/avatars/UnlockableAvatarHandler.h"
 #include "progression/avatars/UnlocksUI.h"
+#include "progression/goals/GoalsContainer.h"
 #include "progression/medals/ProfilePopup.h"
 #include "progression/stamps/StampData.h"
 #include "progression/stamps/StampUI.h"
@@ -77,6 +79,7 @@ void WireProgression()
 {
     WireAvatars();
     WireProfile();
+    SessionHooks::OnCloudSaveChosen.AddListener(&GoalsContainer::GameStarted);
     WireStamps();
     WireWheels();
 }

@@ -5,12 +5,14 @@ import Felmarsh.Platform
 Blocker {
     id: root
 
+    property bool fades: true
+
     anchors.fill: parent
 
     Rectangle {
         anchors.fill: parent
         color: Style.dimmer
 
-        NumberAnimation on opacity { running: root.visible; from: 0; to: 1; duration: Style.normal }
+        NumberAnimation on opacity { running: root.visible; from: 0; to: 1; duration: root.fades ? Style.normal : 0 }
     }
 }

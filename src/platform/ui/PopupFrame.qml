@@ -11,13 +11,14 @@ Item {
     property string tone: "blue"
     property string background
     property bool closable: true
+    property alias dimmerFades: dimmer.fades
     readonly property alias panel: panel
 
     signal closeClicked()
 
     anchors.fill: parent
 
-    Dimmer {}
+    Dimmer { id: dimmer }
     Plate {
         id: panel
         anchors { centerIn: parent; verticalCenterOffset: root.title ? 20 : 0 }

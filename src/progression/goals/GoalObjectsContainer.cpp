@@ -24,11 +24,11 @@ constexpr GroupFacts GROUPS[] = {
     {BetX, "bet", "Bet a total of #"},
     {WinX, "win", "Win a total of #"},
     {PlayXHands, "playHands", "Play # hands"},
-    {HitCardCombination, "threeOfAKind", "Win with 3 of a Kind # times", ThreeOfAKind},
-    {HitCardCombination, "straight", "Win with a Straight # times", Straight},
-    {HitCardCombination, "flush", "Win with a Flush # times", Flush},
-    {HitCardCombination, "fullHouse", "Win with a Full House # times", FullHouse},
-    {HitCardCombination, "twoPair", "Win with Two Pair # times", TwoPair},
+    {HitCardCombination, "threeOfAKind", "Win # hands with 3 of a Kind", ThreeOfAKind},
+    {HitCardCombination, "straight", "Win # hands with a Straight", Straight},
+    {HitCardCombination, "flush", "Win # hands with a Flush", Flush},
+    {HitCardCombination, "fullHouse", "Win # hands with a Full House", FullHouse},
+    {HitCardCombination, "twoPair", "Win # hands with Two Pair", TwoPair},
 };
 
 // `amount` is a number of hands, or a percentage of the balance.

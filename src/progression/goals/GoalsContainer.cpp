@@ -4,6 +4,7 @@
 #include "platform/scene/Stage.h"
 #include "progression/goals/GoalGenerator.h"
 #include "progression/goals/GoalGlobals.h"
+#include "progression/goals/UIGoalsPopup.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ void GoalsContainer::AddGoal(const GoalPtr& goal, int insertIndex)
     actualActiveGoals.insert(std::clamp<qsizetype>(insertIndex, 0, actualActiveGoals.size()), goal);
     goal->OnStarted();
     goal->Initialize();
+    if (UIGoalsPopup::IsOpen)
+        goal->WasSeen = true;
     Save();
     OnGoalAdded.Invoke(goal);
 }

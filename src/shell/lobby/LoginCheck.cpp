@@ -6,9 +6,15 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/Prefs.h"
+#include "progression/avatars/NewUnlocks.h"
+#include "progression/goals/GoalGlobals.h"
+#include "progression/goals/GoalsContainer.h"
+#include "progression/goals/UIGoalsPopup.h"
 #include "progression/wheels/DailyBonusWheelOverlay.h"
 #include "progression/wheels/LoginRewardsHandler.h"
 #include "services/consent/PrivacyConsentHandler.h"
+#include "services/framework/SVB.h"
+#include "shell/lobby/ModeSelection.h"
 #include "shell/start/UIWelcomePopup.h"
 #include "wallet/TableState.h"
 
@@ -37,9 +43,19 @@ void LoginCheck::OnStart()
 {
     if (IsTournamentRound())
         return;
-    if (!IsTableScene() && CheckWelcome())
+    if (IsTableScene()) {
+        if (UIGoalsPopup::FirstTimeSeen())
+            CheckDailyReward();
+        else
+            IntroduceGoals();
         return;
-    CheckDailyReward();
+    }
+    if (CheckWelcome() || CheckDailyReward())
+        return;
+    if (IntExtension::Bool(Prefs::GetInt(PlayerPrefKeys::HideGoalCompletion)))
+        ShowAvatarUnlock();
+    else
+        CheckGoalProgress();
 }
 
 void LoginCheck::OnFocus(bool hasFocus)
@@ -71,10 +87,50 @@ bool LoginCheck::CheckDailyReward()
 {
     if (!LoginRewardsHandler::CanClaimReward())
         return false;
-    if (DailyBonusWheelOverlay::isOpen)
-        return true;
-    if (IsFirstDay() && IsTableScene())
-        return false;
+    if (IsFirstDay()) {
+        if (IsTableScene() || !UIGoalsPopup::FirstTimeSeen())
+            return false;
+        DailyBonusWheelOverlay::OnClosed.AddOnce(this, &LoginCheck::ShowLimitedAd);
+    } else if (!IsTableScene()) {
+        UIGoalsPopup::OnClosed.AddOnce(this, &LoginCheck::ShowLimitedAd);
+    }
+    if (!IsFirstDay() && GoalGlobals::AnyGoalUnseen()) {
+        DailyBonusWheelOverlay::OnClosed.AddOnce(this, &LoginCheck::IntroduceGoals);
+        UIGoalsPopup::OnClosed.AddOnce(this, &LoginCheck::ShowAvatarUnlock);
+    } else {
+        DailyBonusWheelOverlay::OnClosed.AddOnce(this, &LoginCheck::ShowAvatarUnlock);
+    }
     Require<DailyBonusWheelOverlay>()->TryShow();
     return true;
+}
+
+void LoginCheck::CheckGoalProgress()
+{
+    if (!GoalsContainer::HasProgressToShow()) {
+        ShowLimitedAd();
+        ShowAvatarUnlock();
+    } else if (ModeSelection::showingAd) {
+        SVB::ads.OnInterstitialAdClosedEvent.AddOnce(this, &LoginCheck::ShowGoalProgress);
+    } else {
+        ShowGoalProgress();
+        UIGoalsPopup::OnClosed.AddOnce(this, &LoginCheck::ShowAvatarUnlock);
+    }
+}
+
+void LoginCheck::IntroduceGoals()
+{
+    Require<UIGoalsPopup>()->Show(GoalsPopupType::Login, false);
+}
+
+void LoginCheck::ShowGoalProgress()
+{
+    UIGoalsPopup::OnClosed.AddOnce(this, &LoginCheck::ShowLimitedAd);
+    Require<UIGoalsPopup>()->Show(GoalsPopupType::Progress, false);
+}
+
+void LoginCheck::ShowLimitedAd() {}
+
+void LoginCheck::ShowAvatarUnlock()
+{
+    NewUnlocks::CheckForFurtherUnlock();
 }

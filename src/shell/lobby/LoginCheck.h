@@ -21,6 +21,13 @@ private:
     bool CheckWelcome();
     bool CheckDailyReward();
     Routine CheckOnceTimeIsKnown();
+    void CheckGoalProgress();
+
+    // The links of the chains. They are methods so that a chain ends with its scene.
+    void IntroduceGoals();
+    void ShowGoalProgress();
+    void ShowLimitedAd();
+    void ShowAvatarUnlock();
 
     RoutineHandle waitingForServerTime;
 };

@@ -121,7 +121,7 @@ ModeSelection {
             height: 140
             spacing: 20
 
-            // Goals button, 160 wide
+            LobbyGoalsButton {}
             GoldenBucketButtonView {}
             BonusButtonView {
                 anchors.verticalCenter: parent.verticalCenter

@@ -3,6 +3,8 @@
 #include "backend/session/PlayFabHandler.h"
 #include "backend/statistics/StatsPopupUI.h"
 #include "platform/audio/Audio.h"
+#include "progression/goals/GoalsContainer.h"
+#include "progression/goals/UIGoalsPopup.h"
 #include "progression/wheels/DailyBonusWheelOverlay.h"
 #include "shell/lobby/LoginCheck.h"
 #include "shell/settings/Options.h"
@@ -11,7 +13,7 @@
 
 bool SideMenu::HasClaimableGoal()
 {
-    return false;
+    return !GoalsContainer::ClaimableGoals().isEmpty();
 }
 
 bool SideMenu::IsGiftReady()
@@ -55,7 +57,7 @@ void SideMenu::AddFriendsPressed()
 
 void SideMenu::GoalsPressed()
 {
-    Audio::PlayClick();
+    Require<UIGoalsPopup>()->ShowButtonPressed();
 }
 
 void SideMenu::DailyWheelPressed()

@@ -14,11 +14,16 @@
 #include "foundation/time/DateParser.h"
 #include "foundation/time/KXTime.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Profile.h"
 #include "platform/storage/Settings.h"
 #include "progression/avatars/NewUnlocks.h"
 #include "progression/avatars/UnlockableAvatarHandler.h"
+#include "progression/goals/GoalGenerator.h"
+#include "progression/goals/GoalGlobals.h"
+#include "progression/goals/GoalsContainer.h"
 #include "progression/stamps/StampData.h"
 #include "progression/wheels/DailyBonusWheelOverlay.h"
 #include "progression/wheels/LoginRewardsHandler.h"
@@ -45,6 +50,35 @@ constexpr bool SILENT = false;
 DateTime DaysFromToday(int days)
 {
     return KXTime::Today().AddDays(days);
+}
+
+void ResetGoals()
+{
+    GoalGlobals::SetFinalClaimMade(false);
+    GoalGlobals::RefillTokens();
+}
+
+void ResetGoalsAndWhalePopup()
+{
+    GoalGlobals::SetHasSeenWhalePopup(false);
+    ResetGoals();
+    GoalGenerator::TryGenerateGoals(0);
+}
+
+void ClearAllGoals()
+{
+    GoalGlobals::SetLastGeneratedTokens(DaysFromToday(-1));
+    GoalGlobals::SetLastRerollGoal(DaysFromToday(-1));
+    GoalsContainer::DeleteAllGoals();
+    OpenLobby::fromGameScreen = false;
+    Stage::LoadScene(Scenes::LOBBY);
+    GoalGenerator::TryGenerateGoals(0);
+}
+
+void ActivateTwoPairGoals()
+{
+    GoalGlobals::SetRemovedTwoPairGoal(false);
+    PlayFabHandler::SaveDataToCloud(true);
 }
 
 void MakeGiftReady()
@@ -187,6 +221,10 @@ void TakeScreenshot()
 
 const DebugAction ACTIONS[] = {
     // Goals
+    {"DebugResetGoals", "RESET\nGOAL TOKENS", SILENT, DebugPanel, ResetGoals},
+    {"DebugResetGoalsAndWhalePopup", "RESET GOALS\nAND WHALE", CLICK, DebugPanel, ResetGoalsAndWhalePopup},
+    {"DebugClearAllGoals", "CLEAR\nALL GOALS", SILENT, DebugPanel, ClearAllGoals},
+    {"DebugActivateTwoPairGoals", "ALLOW TWO\nPAIR GOALS", CLICK, Nothing, ActivateTwoPairGoals},
 
     // Avatars
     {"DebugResetUnlockableAvatars", "RESET\nAVATARS", CLICK, BothPanels, UnlockableAvatarHandler::DebugResetUnlocks},

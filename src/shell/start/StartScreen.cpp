@@ -12,6 +12,7 @@
 #include "platform/services/Attribution.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
+#include "progression/goals/GoalsContainer.h"
 #include "services/analytics/CrashlyticsLogCreator.h"
 #include "services/analytics/FirebaseInitializer.h"
 #include "services/framework/CurrentPlatform.h"
@@ -137,6 +138,7 @@ void StartScreen::StartButtonPressed()
     Audio::RestartOutput();
     SoundSettings::Apply();
     Audio::PlayMusic("ambient01");
+    GoalsContainer::GameStarted();
     Stage::LoadScene(Scenes::LOBBY);
 }
 

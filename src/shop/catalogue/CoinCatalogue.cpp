@@ -7,11 +7,11 @@
 #include "progression/stamps/StampData.h"
 #include "progression/wheels/OwedSpins.h"
 #include "shop/bucket/GoldenBucketHandler.h"
-#include "shop/catalogue/CoinRewards.h"
 #include "shop/catalogue/LiveOpsPackData.h"
 #include "shop/catalogue/SaleEventData.h"
 #include "shop/vip/VIPMembership.h"
 #include "wallet/CoinHandler.h"
+#include "wallet/rewards/CoinRewards.h"
 #include "wallet/rewards/GlobalShopHandler.h"
 
 #include <cmath>

@@ -5,9 +5,9 @@
 #include "platform/device/Device.h"
 #include "platform/services/AdNetwork.h"
 #include "services/framework/SVB.h"
-#include "shop/catalogue/CoinRewards.h"
 #include "shop/catalogue/LiveOpsPackData.h"
 #include "shop/catalogue/ShopTile.h"
+#include "wallet/rewards/CoinRewards.h"
 
 namespace {
 

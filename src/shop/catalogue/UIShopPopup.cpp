@@ -5,13 +5,13 @@
 #include "platform/text/Format.h"
 #include "services/framework/SVB.h"
 #include "shop/catalogue/CoinCatalogue.h"
-#include "shop/catalogue/CoinRewards.h"
 #include "shop/catalogue/LiveOpsPackData.h"
 #include "shop/catalogue/ShopTile.h"
 #include "shop/events/EventData.h"
 #include "shop/vip/VIPMembership.h"
 #include "wallet/CoinGift.h"
 #include "wallet/CoinHandler.h"
+#include "wallet/rewards/CoinRewards.h"
 
 namespace {
 

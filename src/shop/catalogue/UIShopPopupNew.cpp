@@ -17,12 +17,12 @@
 #include "services/framework/SVB.h"
 #include "shop/bucket/GoldenBucketHandler.h"
 #include "shop/catalogue/CoinCatalogue.h"
-#include "shop/catalogue/CoinRewards.h"
 #include "shop/catalogue/LiveOpsPackData.h"
 #include "shop/catalogue/SaleEventData.h"
 #include "shop/events/EventData.h"
 #include "wallet/CoinGift.h"
 #include "wallet/CoinHandler.h"
+#include "wallet/rewards/CoinRewards.h"
 #include "wallet/rewards/UIGotCoinsPopup.h"
 
 namespace {
@@ -43,13 +43,6 @@ void MoveToEnd(QQuickItem* tile)
 {
     if (QQuickItem* last = tile->parentItem()->childItems().constLast(); last != tile)
         tile->stackAfter(last);
-}
-
-// The video has had the sound device.
-void RestartAudio()
-{
-    Audio::RestartOutput();
-    Audio::PlayMusic("ambient01");
 }
 
 } // namespace
@@ -224,7 +217,7 @@ void UIShopPopupNew::OnVideoFinished()
     if (request == VideoRequest::None)
         return;
     if (request == VideoRequest::Waiting) {
-        RestartAudio();
+        CoinRewards::RestartAudio();
         CoinRewards::UnmuteMusic();
     }
     HideActivityIndicator();
@@ -238,7 +231,7 @@ void UIShopPopupNew::OnVideoAborted()
     if (videoRequest != VideoRequest::Waiting)
         return;
     videoRequest = VideoRequest::Aborted;
-    RestartAudio();
+    CoinRewards::RestartAudio();
     VideoAborted();
 }
 

@@ -18,6 +18,7 @@ constexpr std::array WAYS_OUT{
 const QHash<QString, const char*> OWN_WAYS_OUT{
     {"UIBonusPopup", "closeButton"},
     {"DoubleUpPopup", "closeButton"},
+    {"UIGoalsPopup", nullptr},
 };
 
 bool TryTap(Rig& rig, Popup* popup, const char* name)

@@ -1,4 +1,4 @@
-#include "shop/catalogue/CoinRewards.h"
+#include "wallet/rewards/CoinRewards.h"
 
 #include "foundation/PlayerPrefKeys.h"
 #include "foundation/text/NumberExtensions.h"
@@ -52,10 +52,21 @@ bool CoinRewards::VideoIsReady()
 
 void CoinRewards::StartVideo(const QString& type)
 {
-    FirebaseEventCreator::LogEvent("videos_initiated", {{"type", type}});
     SVB::analytics.TrackEvent(AnalyticsHandlerAdjust::VIDEOS_INITIATED);
+    ShowVideo(type);
+}
+
+void CoinRewards::ShowVideo(const QString& type)
+{
+    FirebaseEventCreator::LogEvent("videos_initiated", {{"type", type}});
     SetMusicVolumeIfOn(0);
     SVB::ads.ShowUnskippableVideoAd();
+}
+
+void CoinRewards::RestartAudio()
+{
+    Audio::RestartOutput();
+    Audio::PlayMusic("ambient01");
 }
 
 void CoinRewards::UnmuteMusic()

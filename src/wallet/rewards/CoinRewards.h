@@ -15,6 +15,10 @@ void PayVideo(double coins, const Action& updateCash);
 bool VideoIsReady();
 // Reports the video as one of that type, silences the music and shows it.
 void StartVideo(const QString& type);
+// The same, for a screen that tells the attribution service itself.
+void ShowVideo(const QString& type);
+// After a video, which has had the sound device.
+void RestartAudio();
 void UnmuteMusic();
 
 } // namespace CoinRewards

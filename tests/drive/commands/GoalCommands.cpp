@@ -1,0 +1,15 @@
+#include "drive/Command.h"
+#include "drive/Rig.h"
+#include "progression/goals/GoalsContainer.h"
+
+namespace {
+
+const Command FINISH_GOALS("finish-goals", [](Rig& rig, const Line& line) {
+    rig.RequireStarted();
+    if (line.Number(0) > static_cast<double>(GoalsContainer::ActiveGoals().size()))
+        throw JourneyFailure("there are not so many goals");
+    for (const GoalPtr& goal : GoalsContainer::ActiveGoals().first(static_cast<qsizetype>(line.Number(0))))
+        goal->SetStepsCompleted(goal->RequiredSteps);
+});
+
+} // namespace

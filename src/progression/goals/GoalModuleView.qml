@@ -29,7 +29,7 @@ GoalModule {
                     spacing: Style.gapSmall
 
                     Heading { anchors.verticalCenter: parent.verticalCenter; text: root.headerText; fontSize: Style.fontSmall; gilded: false }
-                    GoalStars { difficulty: root.difficulty; starSize: 38 }
+                    GoalStars { difficulty: root.difficulty; starSize: 32 }
                 }
             }
             Sunburst { anchors.centerIn: ring; width: 420; visible: root.completed; opacity: 0.6 }

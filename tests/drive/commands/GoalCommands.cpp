@@ -1,5 +1,6 @@
 #include "drive/Command.h"
 #include "drive/Rig.h"
+#include "progression/avatars/UnlockableAvatarHandler.h"
 #include "progression/goals/GoalsContainer.h"
 
 namespace {
@@ -10,6 +11,11 @@ const Command FINISH_GOALS("finish-goals", [](Rig& rig, const Line& line) {
         throw JourneyFailure("there are not so many goals");
     for (const GoalPtr& goal : GoalsContainer::ActiveGoals().first(static_cast<qsizetype>(line.Number(0))))
         goal->SetStepsCompleted(goal->RequiredSteps);
+});
+
+const Command QUEUE_UNLOCK("queue-unlock", [](Rig& rig, const Line&) {
+    rig.RequireStarted();
+    UnlockableAvatarHandler::AddUnlockToShow(UnlockableAvatarHandler::UnlockableAvatarsList().first());
 });
 
 } // namespace

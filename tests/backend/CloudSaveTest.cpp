@@ -42,6 +42,7 @@ TEST(ConflictRule, DecidesInItsOrder)
     } cases[] = {
         {"new install", {0, 4}, AdoptCloud},
         {"new install, other account", {.cloudVersion = 4, .accountChanged = true}, AdoptCloud},
+        {"new install, purchase made", {.cloudVersion = 4, .unsavedPurchase = true}, AskPlayer},
         {"first upload unconfirmed", {.cloudVersion = 1, .sameDevice = true, .lastUpload = -1}, KeepLocal},
         {"other account", {.localVersion = 9, .cloudVersion = 4, .accountChanged = true}, AskPlayer},
         {"up to date", {4, 4}, KeepLocal},

@@ -3,6 +3,7 @@
 #include "backend/account/DeleteAccountPopup.h"
 #include "backend/identity/PlayFabAndroidPushNotifications.h"
 #include "backend/identity/PlayFabSegments.h"
+#include "backend/save/CloudSave.h"
 #include "backend/session/PlayFabHandler.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/services/SocialNetwork.h"
@@ -34,6 +35,7 @@ void WireToBackend()
         SocialNetwork::Get().LogAppEvent("AdView");
     });
 
+    ServiceHooks::OnPurchaseGranted.AddListener(&CloudSave::SavePurchase);
     SandboxStore::reportToBackend = &ReportSandboxPurchase;
     // Granted any earlier, a left-over purchase could be replaced by the cloud save.
     PlayFabHandler::OnLoadedDataFromCloud.AddListener([] { Store::Get().ReleaseLeftovers(); });

@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 
 #include "backend/email/EmailCollectionPopup.h"
+#include "backend/session/PlayFabHandler.h"
 #include "backend/session/SessionHooks.h"
 #include "backend/session/TitleData.h"
 #include "backend/statistics/StatsAccessor.h"
@@ -9,6 +10,7 @@
 #include "services/framework/ServiceHooks.h"
 #include "wallet/CoinGift.h"
 #include "wallet/CoinHandler.h"
+#include "wallet/OpenScene.h"
 #include "wallet/TableState.h"
 #include "wallet/rewards/GlobalShopHandler.h"
 
@@ -36,6 +38,8 @@ void WireWallet()
 {
     TitleData::OnRead.AddListener(&ReadAmounts);
     SessionHooks::OnPreferencesSettled.AddListener(&CoinHandler::Init);
+    // After an offline start the cloud's save may be adopted while the lobby or a table shows the old balance.
+    PlayFabHandler::OnLoadedCloudIntoLocal.AddListener(&OpenScene::RefreshCash);
     SessionHooks::OnLoginBonusEarned.AddListener(&PayLoginBonus);
     StatsAccessor::tableSize = [] { return TableState::multiHands; };
     ServiceHooks::isGiftReady = [] { return CoinGift::GetInstance()->GetRemainingSeconds() == 0; };

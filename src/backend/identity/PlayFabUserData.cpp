@@ -3,6 +3,7 @@
 #include "backend/account/PlayerName.h"
 #include "backend/identity/AvatarIds.h"
 #include "backend/identity/PlayFabSegments.h"
+#include "backend/save/CloudSave.h"
 #include "backend/session/PlayFabHandler.h"
 #include "foundation/PlayerPrefKeys.h"
 #include "foundation/core/LogManager.h"
@@ -62,6 +63,12 @@ void TakeAvatarUrl(const QString& url)
         User::SetAvatarId(User::FacebookID());
         User::UpdateAvatarURL(User::FacebookID());
     }
+}
+
+void UseSocialName()
+{
+    if (Prefs::GetInt(PlayerPrefKeys::HasChangedUsername) == 0)
+        PlayFabUserData::UpdateDisplayName(PlayFabUserData::FacebookName());
 }
 
 void SetContactEmail(const ContactEmailInfo& contact)
@@ -249,10 +256,11 @@ void PlayFabUserData::TakeSocialProfile(const SocialProfile& profile)
     const qsizetype initialLength = !last.isEmpty() && last[0].isHighSurrogate() ? 2 : 1;
     Prefs::SetString(FACEBOOK_NAME_KEY, last.isEmpty() ? first : first + ' ' + last.left(initialLength));
     FacebookFullName = first + ' ' + last;
-    WhenLoggedIn([] {
-        if (Prefs::GetInt(PlayerPrefKeys::HasChangedUsername) == 0)
-            UpdateDisplayName(FacebookName());
-    });
+    // Whether the player ever chose a name is in the save, which on a new device has yet to be read.
+    if (CloudSave::IsHeld())
+        CloudSave::OnDecided.AddOnce(&UseSocialName);
+    else
+        WhenLoggedIn(&UseSocialName);
     if (!profile.id.isEmpty())
         Prefs::SetString(PlayerPrefKeys::CURRENT_FACEBOOK_ID, profile.id);
 

@@ -32,8 +32,9 @@ constexpr auto WINNING_HANDS_KEY = "latest_winning_hands";
 constexpr auto CUSTOM_LOGS_KEY = "custom_logs";
 constexpr auto TEST_GROUP_KEY = "LiveOps_Testgroup";
 
-// A preference that stays on the device.
+// Preferences that stay on the device.
 constexpr auto ACCOUNT_CHANGED_KEY = "forceConflictResolutionAfterMigration";
+constexpr auto UNSAVED_PURCHASE_KEY = "HasPurchaseMissingFromCloud";
 
 constexpr int BACKEND_VERSION = 4;
 constexpr qint64 THROTTLE_SECONDS = 60;
@@ -47,6 +48,11 @@ struct State {
     // What waits in the conflict dialog.
     UserDataResult currentResult;
 } state;
+
+bool HasUnsavedPurchase()
+{
+    return Prefs::GetInt(UNSAVED_PURCHASE_KEY) == 1;
+}
 
 bool IsThrottled()
 {
@@ -82,13 +88,17 @@ void Upload(Action onSuccess = {}, Action onError = {})
     if (!PlayFabHandler::IsClientLoggedIn())
         return;
 
-    const auto uploaded = [onSuccess, account = PlayFabUserData::PlayFabID()](int dataVersion) {
+    const auto uploaded = [onSuccess, account = PlayFabUserData::PlayFabID(),
+                           carriesPurchase = HasUnsavedPurchase()](int dataVersion) {
         --state.uploadsRunning;
         if (account != PlayFabUserData::PlayFabID())
             return;
         Prefs::SetInt(LocalSaveFileID, dataVersion);
-        if (state.uploadsRunning == 0)
+        if (state.uploadsRunning == 0) {
             Prefs::SetInt(LocalDataSuccessfullyUploaded, 1);
+            if (carriesPurchase)
+                Prefs::DeleteKey(UNSAVED_PURCHASE_KEY);
+        }
         Log::Info("PlayFab Successfully updated user data");
         onSuccess();
     };
@@ -139,7 +149,8 @@ SaveSituation SituationOf(const UserDataResult& cloud)
             .lastUpload = Prefs::GetInt(LocalDataSuccessfullyUploaded),
             .accountChanged = Prefs::GetInt(ACCOUNT_CHANGED_KEY) == 1,
             .loadedThisSession = state.loadedFromCloudThisSession,
-            .firstStart = Prefs::GetInt(FIRSTSTART) > 0};
+            .firstStart = Prefs::GetInt(FIRSTSTART) > 0,
+            .unsavedPurchase = HasUnsavedPurchase()};
 }
 
 // The preferences now hold the save that counts, so saves may go again.
@@ -149,12 +160,14 @@ void Decided()
     state.held = false;
     PlayFabHandler::hasConflictToResolve = false;
     LoadChain::PlayerDataLoaded();
+    CloudSave::OnDecided.Invoke();
 }
 
 void LoadCloudDataIntoLocalData(const UserDataResult& cloud)
 {
     Prefs::SetInt(LocalSaveFileID, cloud.dataVersion);
     SaveBlob::IntoPreferences(cloud.data.value(GENERAL_DATA_KEY));
+    Prefs::DeleteKey(UNSAVED_PURCHASE_KEY);
     Decided();
     PlayFabHandler::OnLoadedCloudIntoLocal.Invoke();
 }
@@ -176,7 +189,9 @@ void AskPlayer(const UserDataResult& cloud)
     const DateTime localDate = localTime.isEmpty() ? DeviceClock::Now() : DateParser::Parse(localTime);
     const DateTime cloudDate = DateParser::Parse(cloud.data.value(LAST_TIME_SAVED));
     const auto cloudEntries = SaveBlob::Parse(cloud.data.value(GENERAL_DATA_KEY));
-    Require<SyncConflictPopup>()->Show(CashText(Prefs::GetString(Coins)), localDate.ToString(DATE_PATTERN),
+    auto* popup = Require<SyncConflictPopup>();
+    popup->localHasPurchase = HasUnsavedPurchase();
+    popup->Show(CashText(Prefs::GetString(Coins)), localDate.ToString(DATE_PATTERN),
                                        cloudEntries.contains(Coins) ? CashText(cloudEntries[Coins]) : "0",
                                        cloudDate.ToString(DATE_PATTERN), cloudDate <= localDate);
 }
@@ -193,7 +208,10 @@ void Decide(const UserDataResult& cloud)
     Log::Info(verdict.reason);
     switch (verdict.choice) {
     case SaveVerdict::Choice::KeepLocal:
-        return Decided();
+        Decided();
+        if (HasUnsavedPurchase())
+            CloudSave::Save(true);
+        return;
     case SaveVerdict::Choice::AdoptCloud:
         return LoadCloudDataIntoLocalData(cloud);
     case SaveVerdict::Choice::AskPlayer:
@@ -209,6 +227,12 @@ void CloudSave::Save(bool force)
         return;
     if (force || (!IsThrottled() && state.uploadsRunning == 0))
         Upload();
+}
+
+void CloudSave::SavePurchase()
+{
+    Prefs::SetInt(UNSAVED_PURCHASE_KEY, 1);
+    Save(true);
 }
 
 bool CloudSave::IsCrossDevicePlayer()

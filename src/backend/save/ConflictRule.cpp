@@ -14,6 +14,13 @@ std::optional<double> SecondsCloudIsAhead(const SaveSituation& situation)
     return (DateParser::Parse(situation.cloudTime) - DateParser::Parse(situation.localTime)).TotalSeconds();
 }
 
+SaveVerdict Adopt(const SaveSituation& situation, const char* reason)
+{
+    if (situation.unsavedPurchase)
+        return {SaveVerdict::Choice::AskPlayer, "PlayFab Purchase missing from the cloud save"};
+    return {SaveVerdict::Choice::AdoptCloud, reason};
+}
+
 } // namespace
 
 SaveVerdict DecideSave(const SaveSituation& situation)
@@ -22,7 +29,7 @@ SaveVerdict DecideSave(const SaveSituation& situation)
 
     // A device whose very first upload went unconfirmed has no version either, but may have been played on since.
     if (situation.localVersion == 0 && situation.cloudVersion != 0 && situation.lastUpload != -1)
-        return {AdoptCloud, "PlayFab New install"};
+        return Adopt(situation, "PlayFab New install");
     if (situation.accountChanged)
         return {AskPlayer, "forceConflictResolutionAfterMigration..."};
     if (situation.localVersion >= situation.cloudVersion)
@@ -34,7 +41,7 @@ SaveVerdict DecideSave(const SaveSituation& situation)
     if ((cloudIsOlder && situation.firstStart) || (situation.loadedThisSession && !situation.sameDevice))
         return {AskPlayer, "PlayFab ResolveConflict 1"};
     if (!situation.sameDevice && situation.lastUpload == 1)
-        return {AdoptCloud, "PlayFab Newer save from another device"};
+        return Adopt(situation, "PlayFab Newer save from another device");
     if (ahead == 0)
         return {KeepLocal, "PlayFab Same Data"};
     if (situation.sameDevice)

@@ -18,6 +18,8 @@ struct SaveSituation {
     bool accountChanged = false;
     bool loadedThisSession = false;
     bool firstStart = false;
+    // The player has paid for something that only the local save holds.
+    bool unsavedPurchase = false;
 };
 
 struct SaveVerdict {

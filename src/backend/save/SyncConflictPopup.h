@@ -11,6 +11,7 @@ class SyncConflictPopup : public Popup {
     VIEW_STATE(QString, cloudCashText)
     VIEW_STATE(QString, cloudDateText)
     VIEW_STATE(bool, localIsMostRecent)
+    VIEW_STATE(bool, localHasPurchase)
     VIEW_STATE(QString, playfabIDText)
 
 public:

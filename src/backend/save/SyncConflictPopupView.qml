@@ -19,8 +19,9 @@ SyncConflictPopup {
                 width: parent.width
                 height: 100
                 wrap: true
-                text: "The game on this device differs from the one saved in the cloud.\n"
-                      + "Which do you want to keep? <color=yellow>The other one will be replaced.</color>"
+                text: (root.localHasPurchase ? "The game on this device holds a purchase that the one in the cloud does not."
+                                             : "The game on this device differs from the one saved in the cloud.")
+                      + "\nWhich do you want to keep? <color=yellow>The other one will be replaced.</color>"
             }
             SaveCard {
                 id: localSave

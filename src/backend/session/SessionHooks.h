@@ -2,7 +2,7 @@
 
 #include "platform/core/Event.h"
 
-// Where the session reaches the features that are built on it. app/wiring/WireBackend.cpp connects them.
+// Where the session reaches the features that are built on it. Each feature's file in app/wiring connects its own.
 struct SessionHooks {
     // The preferences are settled, and may be the cloud's now: the wallet reads its balance again.
     static inline Event<> OnPreferencesSettled;

@@ -37,6 +37,14 @@ QString Terms(StoreProductType type, const QString& price)
     return QString("%1 every %2 days").arg(price).arg(SandboxStore::SUBSCRIPTION_DAYS);
 }
 
+QString Note(StoreProductType type)
+{
+    if (type != StoreProductType::Subscription)
+        return "This is a test purchase. No money is taken.";
+    return QString("This test subscription takes no money, and ends by itself after %1 days.")
+        .arg((SandboxStore::MAX_RENEWALS + 1) * SandboxStore::SUBSCRIPTION_DAYS);
+}
+
 } // namespace
 
 void SandboxStore::Initialize(const QString& storeName, const QList<StoreProductDefinition>& products,
@@ -89,7 +97,7 @@ void SandboxStore::ShowSheet(const QString& productId)
                        .picture = listing->picture,
                        .headline = listing->title,
                        .text = Terms(product->type, listing->Price()),
-                       .note = "This is a test purchase. No money is taken.",
+                       .note = Note(product->type),
                        .confirm = product->type == StoreProductType::Subscription ? "SUBSCRIBE" : "BUY",
                        .decline = "CANCEL"},
                       {this, [this, product = *product](bool confirmed) {

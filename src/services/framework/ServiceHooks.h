@@ -3,7 +3,7 @@
 #include "platform/core/Event.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 
-// What the services need of the later folders. app/wiring/WireServices.cpp connects it.
+// What the services need of the later folders. The files in app/wiring connect it.
 struct ServiceHooks {
     struct LiveOpsPack {
         int id;
@@ -21,6 +21,7 @@ struct ServiceHooks {
     static inline Event<> OnRegisterForPush;
     static inline Event<> OnUnregisterFromPush;
     static inline Event<> OnRewardedVideoWatched;
+    static inline Event<> OnPurchaseGranted;
 
     // The wallet.
     static inline std::function<bool()> isGiftReady = [] { return false; };

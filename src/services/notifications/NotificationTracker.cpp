@@ -102,13 +102,20 @@ void CheckForClickedNotification()
     TrackTap(extras.value("trackingtype"));
 }
 
+// On the first run it is the start screen, which starts after the tracker, that switches notifications on.
+Routine RequestPermission()
+{
+    co_await NextFrame();
+    SVB::notifications.RequestNotificationPermission();
+}
+
 } // namespace
 
 void NotificationTracker::OnStart()
 {
     if (IsSpare())
         return Destroy(this);
-    SVB::notifications.RequestNotificationPermission();
+    StartRoutine(RequestPermission());
     LocalNotifications::OnTapped.AddListener(this, &CheckForClickedNotification);
 }
 

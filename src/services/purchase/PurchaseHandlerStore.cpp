@@ -123,6 +123,7 @@ PurchaseProcessing PurchaseHandlerStore::ProcessPurchase(const StoreProductDefin
             waiting->onFailure("GrantFailed");
         return PurchaseProcessing::Pending;
     }
+    ServiceHooks::OnPurchaseGranted.Invoke();
 
     if (waiting) {
         waiting->onSuccess();

@@ -1,4 +1,5 @@
 #include "FakeServer.h"
+#include "backend/account/AccountDeletion.h"
 #include "backend/identity/AvatarIds.h"
 #include "backend/identity/PlayFabUserData.h"
 #include "backend/session/AppleSignInHandler.h"
@@ -56,6 +57,21 @@ TEST_F(Identity, TheContactAddressGoesOnlyWhenItsRemovalSucceeds)
     ASSERT_EQ(server->requests.size(), 3);
     EXPECT_EQ(server->requests[2].name, "AddOrUpdateContactEmail");
     EXPECT_NEAR(server->requests[2].time - server->requests[1].time, 1, 0.06);
+}
+
+TEST_F(Identity, ADeletionUnlinksEachKindUntilNoneIsLeft)
+{
+    server->AnswerFunction("SetDeleteAccountFlag", "");
+    server->Answer("Unlink", "{}");
+    server->Answer("Unlink", "{}");
+    AccountDeletion::Start({});
+    RunSeconds(1);
+
+    QStringList kinds;
+    for (const auto& request : server->requests.mid(1))
+        kinds << request.body["kind"].toString();
+    EXPECT_EQ(kinds.join(' '), "android android android ios apple facebook");
+    EXPECT_TRUE(User::AccountDeleted());
 }
 
 TEST_F(Identity, AnAppleTokenIsRevokedOnlyWithASecretAndInThreeTries)

@@ -10,7 +10,7 @@ class PrivacyPopup : public Popup {
 
 public:
     static inline bool IsOpen = false;
-    // Account deletion is not offered yet: its button stays hidden.
+    // Account deletion is not offered: its button stays hidden.
     static inline Event<> OnDeleteAccountPressed;
 
     Q_INVOKABLE void Show();

@@ -4,6 +4,7 @@
 #include "drive/Rig.h"
 #include "foundation/PlayerPrefKeys.h"
 #include "platform/storage/Prefs.h"
+#include "drive/Screen.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ const Command PLAYER_ID("player-id", [](Rig&, const Line& line) {
     const QString shown = PlayFabHandler::PlayerIdWithState();
     if (shown != Prefs::GetString(PlayerPrefKeys::PlayFabID) + line.Text(0))
         throw JourneyFailure("the id reads " + shown);
+    for (QQuickItem* label : Screen::Find(Word{"playfabIdText"})) {
+        if (!Screen::TextsIn(label).startsWith(shown))
+            throw JourneyFailure("the settings show " + Screen::TextsIn(label));
+    }
 });
 
 } // namespace

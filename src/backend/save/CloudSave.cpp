@@ -192,8 +192,8 @@ void AskPlayer(const UserDataResult& cloud)
     auto* popup = Require<SyncConflictPopup>();
     popup->localHasPurchase = HasUnsavedPurchase();
     popup->Show(CashText(Prefs::GetString(Coins)), localDate.ToString(DATE_PATTERN),
-                                       cloudEntries.contains(Coins) ? CashText(cloudEntries[Coins]) : "0",
-                                       cloudDate.ToString(DATE_PATTERN), cloudDate <= localDate);
+                cloudEntries.contains(Coins) ? CashText(cloudEntries[Coins]) : "0", cloudDate.ToString(DATE_PATTERN),
+                cloudDate <= localDate);
 }
 
 void Decide(const UserDataResult& cloud)

@@ -2,9 +2,9 @@
 #include "backend/session/SessionHooks.h"
 #include "drive/Command.h"
 #include "drive/Rig.h"
+#include "drive/Screen.h"
 #include "foundation/PlayerPrefKeys.h"
 #include "platform/storage/Prefs.h"
-#include "drive/Screen.h"
 
 namespace {
 

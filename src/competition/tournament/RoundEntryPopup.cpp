@@ -1,0 +1,52 @@
+#include "competition/tournament/RoundEntryPopup.h"
+
+#include "competition/tournament/TournamentHandler.h"
+#include "foundation/core/HapticFeedbackController.h"
+#include "platform/audio/Audio.h"
+#include "wallet/CoinHandler.h"
+#include "wallet/OpenScene.h"
+#include "wallet/TableState.h"
+
+void RoundEntryPopup::OpenRoundTable()
+{
+    TableState::isTournament = true;
+    TableState::multiHands = 0;
+    if (OpenLobby* lobby = OpenLobby::Current())
+        lobby->StartGame(TournamentHandler::gameModeID);
+    else
+        TournamentTable::Current()->ReloadGameScene();
+}
+
+void RoundEntryPopup::FixPrice()
+{
+    const bool freeFirstEntry = TournamentHandler::CanUseFreeFirstEntry();
+    freeVIPEntry = !freeFirstEntry && TournamentHandler::CanUseVIPEntry();
+    currentFee = freeFirstEntry || freeVIPEntry ? 0 : TournamentHandler::GetCurrentFee();
+}
+
+void RoundEntryPopup::BuyRound()
+{
+    Audio::PlayClick();
+    if (currentFee > CoinHandler::currentCoins) {
+        Require<OpenScene>()->OpenShop();
+        return;
+    }
+    // An accepted round is paid for even if this dialog's scene has gone.
+    const auto startSessionSuccess = [fee = currentFee, dialog = QPointer(this)] {
+        CoinHandler::RemoveCoins(fee);
+        OpenScene::RefreshCash();
+        if (dialog) {
+            HapticFeedbackController::Trigger(HapticFeedbackController::SelectionChange);
+            OpenRoundTable();
+        }
+    };
+    loader = true;
+    TournamentHandler::StartPlayerSession(currentFee, freeVIPEntry, {NO_OWNER, startSessionSuccess},
+                                          {this, &RoundEntryPopup::StartSessionError});
+}
+
+void RoundEntryPopup::OnBackKey()
+{
+    if (!loader)
+        OnCloseButtonPressed();
+}

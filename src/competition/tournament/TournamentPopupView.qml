@@ -1,0 +1,115 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Competition
+
+TournamentPopup {
+    id: root
+
+    tournamentLeaderboardManager: leaderboard
+    tooltipGameMode: gameMode
+    tooltipPrizepool: prizepool
+    tooltipSchedule: schedule
+    tooltipMyScore: myScore
+    infoTapArea: tapArea
+
+    PopupFrame {
+        id: frame
+        title: "RUDAR EDUZOR TOURNAMENT"
+        tone: "violet"
+        panelWidth: 1580
+        panelHeight: 920
+        panel.anchors.horizontalCenterOffset: -130
+        onCloseClicked: root.OnCloseButtonPressed()
+
+        TournamentLeaderboardManagerView { id: leaderboard; width: 940; height: parent.height; onTabPressed: root.HideAllInfoPopups() }
+        // It reaches over the whole screen, but lies under the buttons that open tooltips.
+        Button {
+            id: tapArea
+            anchors.centerIn: parent
+            width: 2 * root.width
+            height: 2 * root.height
+            visible: false
+            onClicked: root.OnInfoTapAreaPressed()
+
+            Rectangle { parent: leaderboard; anchors.fill: parent; visible: tapArea.visible; radius: Style.radius; color: Style.shade }
+        }
+        Lazy {
+            anchors { fill: parent; leftMargin: leaderboard.width + Style.gap }
+
+            TournamentFacts { anchors.fill: parent; screen: root }
+        }
+        TournamentTooltipPrizepool {
+            id: prizepool
+            anchors.fill: leaderboard
+            visible: false
+            infoTapArea: tapArea
+
+            Lazy {
+                anchors.fill: parent
+
+                TournamentTooltipCard { title: "PRIZES"; lines: prizepool.lines; pointsAtY: 80; onCloseClicked: prizepool.OnCloseButtonPressed() }
+            }
+        }
+        TournamentTooltipSchedule {
+            id: schedule
+            anchors.fill: leaderboard
+            visible: false
+            infoTapArea: tapArea
+
+            Lazy {
+                anchors.fill: parent
+
+                TournamentTooltipCard { title: "SCHEDULE"; text: schedule.bodyText; pointsAtY: 228; onCloseClicked: schedule.OnCloseButtonPressed() }
+            }
+        }
+        TournamentTooltipGameMode {
+            id: gameMode
+            anchors.fill: leaderboard
+            visible: false
+            infoTapArea: tapArea
+
+            Lazy {
+                anchors.fill: parent
+
+                TournamentTooltipCard { title: gameMode.gameModeNameText; lines: gameMode.lines; pointsAtY: 352; onCloseClicked: gameMode.OnCloseButtonPressed() }
+            }
+        }
+        TournamentTooltipMyScore {
+            id: myScore
+            anchors.fill: leaderboard
+            visible: false
+            infoTapArea: tapArea
+
+            Lazy {
+                anchors.fill: parent
+
+                TournamentTooltipCard {
+                    title: "YOUR SCORE"
+                    text: "Every Credit that you win adds a point to the round's score. Your <color=yellow>best round</color> sets your rank."
+                    pointsAtY: 476
+                    onCloseClicked: myScore.OnCloseButtonPressed()
+                }
+            }
+        }
+        BubbleHandler {
+            id: host
+            parent: frame.panel
+            anchors { left: parent.right; leftMargin: -84; bottom: parent.bottom; bottomMargin: -40 }
+            width: 420
+            height: 560
+            visible: root.characterAnim
+
+            Host { anchors.fill: parent; pose: root.tournamentIsActive ? "trophy" : "welcome"; mirror: true }
+            SpeechBubble {
+                objectName: "bubbleText"
+                anchors { bottom: parent.top; bottomMargin: Style.gap }
+                x: 96
+                width: 274
+                padding: Style.gap
+                visible: host.speaking
+                text: host.bubbleText
+                tailPosition: 0.4
+            }
+        }
+    }
+}

@@ -24,7 +24,7 @@ void WireFeatures()
     WireWallet();
     WireProgression();
     WireShop();
-    WireCompetition();
+    WireTournament();
     WireJackpot();
     WireTable();
     WireShell();

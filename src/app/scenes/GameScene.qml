@@ -1,6 +1,7 @@
 import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Progression
+import Felmarsh.Competition
 import Felmarsh.Table
 import Felmarsh.Shell
 import Felmarsh.App
@@ -14,9 +15,16 @@ PlayScene {
     UIGoalsCompleteView {}
     TablePopups {}
     DoubleUpPopupView {}
+    TournamentRoundOverPopupView {}
 
     TableGoalsButton { parent: table.leftRail; interactable: table.buttonsEnabled }
-    SideMenuButton { parent: table.leftRail; interactable: table.buttonsEnabled }
+    TournamentMenuButtonSettings {
+        parent: table.leftRail
+        width: Style.touchSize
+        height: Style.touchSize
+
+        SideMenuButton { interactable: table.buttonsEnabled }
+    }
     // Last, so that its popups open over a table that is ready.
     LoginCheck {}
 }

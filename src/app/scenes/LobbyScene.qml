@@ -1,6 +1,7 @@
 import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Progression
+import Felmarsh.Competition
 import Felmarsh.Shell
 import Felmarsh.App
 
@@ -11,5 +12,9 @@ PlayScene {
     UIWelcomePopupView {}
     ModeSelectionView { anchors.fill: parent }
     GoalsNewDayCheck {}
+    TournamentPopupView {}
+    TournamentNewRoundPopupView {}
+    TournamentRoundOverPopupView {}
+    TournamentPrizePopupView {}
     LoginCheck {}
 }

@@ -44,8 +44,6 @@ GameObject {
 
     // Offers and VIP club
 
-    // Tournaments
-
     // Jackpot
     JackpotWinnerAnnouncementView {}
     JackpotWinnersPopupView {}

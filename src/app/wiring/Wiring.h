@@ -8,7 +8,7 @@ void WireBackend();
 void WireWallet();
 void WireProgression();
 void WireShop();
-void WireCompetition();
+void WireTournament();
 void WireJackpot();
 void WireTable();
 void WireShell();

@@ -7,14 +7,12 @@
 #include "platform/audio/Audio.h"
 #include "platform/text/Format.h"
 #include "shop/events/EventData.h"
-#include "wallet/OpenScene.h"
 
 namespace {
 
 constexpr int NEW_YEAR = 3;
 constexpr int INDEPENDENCE_DAY = 11;
 constexpr double FAKE_COINS = 1'000'000;
-constexpr double FLIP_SECONDS = 1;
 
 } // namespace
 
@@ -51,25 +49,10 @@ void JackpotModuleManager::Update()
 void JackpotModuleManager::SeeWinnersPressed()
 {
     Audio::PlayClick();
-    Require<OpenLobby>()->HideButtonMultiMenuPressed();
-    StartRoutine(ShowContentWithDelay());
+    flip->Open({Require<JackpotWinnersPopup>(), &JackpotWinnersPopup::ShowContent});
 }
 
 void JackpotModuleManager::ResetJackpotModule()
 {
-    StartRoutine(Flip("FlipBack"));
-}
-
-Routine JackpotModuleManager::ShowContentWithDelay()
-{
-    co_await Flip("FlipOpen");
-    Require<JackpotWinnersPopup>()->ShowContent();
-}
-
-Routine JackpotModuleManager::Flip(QString clip)
-{
-    Require<OpenLobby>()->ShowContentBlocker();
-    flip->Play(clip);
-    co_await Seconds(FLIP_SECONDS);
-    Require<OpenLobby>()->HideContentBlocker();
+    flip->Close();
 }

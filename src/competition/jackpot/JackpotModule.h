@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
-#include "platform/ui/AnimationPlayer.h"
+#include "competition/tiles/TileFlip.h"
 #include "shop/events/EventSkinAsset.h"
 
 // The jackpot's tile in the lobby.
@@ -32,7 +31,7 @@ class JackpotModuleManager : public Component {
     QML_ELEMENT
     VIEW_STATE(bool, offline)
     VIEW_ITEM(JackpotModule, jackpotModule)
-    VIEW_ITEM(AnimationPlayer, flip)
+    VIEW_ITEM(TileFlip, flip)
 
 public:
     void UpdateJackpotModuleStyle();
@@ -42,8 +41,4 @@ public:
 protected:
     void OnStart() override { UpdateJackpotModuleStyle(); }
     void Update() override;
-
-private:
-    Routine ShowContentWithDelay();
-    Routine Flip(QString clip);
 };

@@ -10,9 +10,8 @@ TileFlip {
     required property Item flightArea
     property alias backPicture: backPicture.name
     property alias tone: back.tone
-    // On the way it makes a quarter turn, and grows by these factors of its own width and height.
+    // Of the quarter turn that it makes on the way.
     property real angle: 90
-    property size grown
 
     anchors.fill: parent
     player: player
@@ -45,8 +44,8 @@ TileFlip {
             transform: [
                 Scale {
                     origin { x: back.width / 2; y: back.height / 2 }
-                    xScale: back.turn + (root.grown.width - 1) * back.growth
-                    yScale: 1 + (root.grown.height - 1) * back.growth
+                    xScale: back.turn + 1.25 * back.growth
+                    yScale: 1 + 1.5 * back.growth
                 },
                 Rotation { origin { x: back.width / 2; y: back.height / 2 } angle: root.angle * back.travel }
             ]

@@ -38,8 +38,6 @@ public:
     static bool UploadedCurrentScore() { return lastUploadedDataVersion == tournamentPlayerData.dataVersion; }
     // The record still holds the prize while `onSuccess` runs. A second claim meanwhile is not answered.
     static void ClaimPrize(Action onSuccess, Action onError);
-    // Drops the record if it is another account's.
-    static void CheckAccount();
 
     static double GetCurrentFee();
     static double GetSmallestFee();
@@ -55,6 +53,8 @@ public:
     static bool HasEarlierBest();
 
 private:
+    // Drops the record if it is another account's.
+    static void CheckAccount();
     static void TakeRecord(const TournamentPlayerData& record);
     static void MergeRecord(TournamentPlayerData received);
     static void CompleteLoad();

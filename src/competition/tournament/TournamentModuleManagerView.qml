@@ -15,7 +15,6 @@ TournamentModuleManager {
         tone: "violet"
         backPicture: "ui/backgrounds/tournament"
         angle: -90
-        grown: Qt.size(2.25, 2.5)
 
         TournamentModuleView {
             id: tile

@@ -1,5 +1,6 @@
 #include "shell/lobby/ModeSelection.h"
 
+#include "competition/tournament/TournamentHandler.h"
 #include "backend/identity/PlayFabSegments.h"
 #include "backend/session/PlayFabHandler.h"
 #include "competition/jackpot/JackpotWinnersPopup.h"
@@ -76,6 +77,8 @@ void ModeSelection::OnCreate()
     showingAd = false;
     if (fromGameScreen && IsReturnInterstitialDue())
         ShowInterstitial();
+    if (fromGameScreen && PlayFabHandler::IsClientLoggedIn())
+        TournamentHandler::ReloadTournamentData({});
     CheckVIPCoins();
     PlayFabHandler::SaveDataToCloud(false);
 

@@ -20,7 +20,7 @@ ModeSelection {
         lobby: root
         // Each is `shelf.tallTileSize`.
         tallTiles: [
-            // Tournament tile
+            TournamentModuleManagerView { width: shelf.tallTileSize.width; height: shelf.tallTileSize.height; flightArea: root },
             JackpotModuleManagerView { width: shelf.tallTileSize.width; height: shelf.tallTileSize.height; flightArea: root },
             PromoModuleView { width: shelf.tallTileSize.width; height: shelf.tallTileSize.height }
         ]

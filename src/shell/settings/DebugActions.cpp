@@ -1,5 +1,7 @@
 #include "shell/settings/DebugActions.h"
 
+#include "competition/tournament/TournamentHandler.h"
+#include "competition/tournament/TournamentPrizePopup.h"
 #include "backend/email/EmailCollectionPopup.h"
 #include "backend/email/EmailSettingsPopup.h"
 #include "backend/identity/PlayFabSegments.h"
@@ -219,6 +221,28 @@ void TakeScreenshot()
     Device::OpenUrl(Settings::Get("links.xShare") + "/intent/tweet?text=test&lang=en");
 }
 
+void SimulateTournamentWin()
+{
+    TournamentHandler::tournamentPlayerData.prize = 5'000'000;
+    TournamentHandler::tournamentPlayerData.finalRank = 1;
+}
+
+void ActivateTournament()
+{
+    TournamentHandler::activateLocalTournament = true;
+    TournamentHandler::tournamentData.isActive = true;
+}
+
+// Only the lobby has the dialog.
+template <TournamentPrizePopup::DebugPlace place>
+void ShowTournamentPrize()
+{
+    if (auto* dialog = Find<TournamentPrizePopup>()) {
+        Require<Options>()->Hide();
+        dialog->DebugShow(place);
+    }
+}
+
 const DebugAction ACTIONS[] = {
     // Goals
     {"DebugResetGoals", "RESET\nGOAL TOKENS", SILENT, DebugPanel, ResetGoals},
@@ -247,6 +271,11 @@ const DebugAction ACTIONS[] = {
     {"DebugShowAds", "SHOW ADS", SILENT, DebugPanel, ShowAds},
 
     // Tournaments
+    {"DebugSimulateTournamentWin", "WIN\nTOURNAMENT", CLICK, DebugPanel, SimulateTournamentWin},
+    {"DebugActivateTournament", "ACTIVATE\nTOURNAMENT", CLICK, DebugPanel, ActivateTournament},
+    {"DebugShowTournamentPrizePopupFirstRank", "PRIZE:\nFIRST RANK", CLICK, Nothing, ShowTournamentPrize<TournamentPrizePopup::DebugPlace::First>},
+    {"DebugShowTournamentPrizePopupMiddleRank", "PRIZE:\nMIDDLE RANK", CLICK, Nothing, ShowTournamentPrize<TournamentPrizePopup::DebugPlace::Middle>},
+    {"DebugShowTournamentPrizePopupLastRank", "PRIZE:\nLAST RANK", CLICK, Nothing, ShowTournamentPrize<TournamentPrizePopup::DebugPlace::Last>},
 
     // Jackpot
     {"TestJackpotAnnouncement", "WINNER\nBANNER", SILENT, BothPanels, JackpotDataHandler::TestJackpotAnnouncement},

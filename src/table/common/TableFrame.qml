@@ -12,6 +12,7 @@ Item {
     property alias buttons: middleButtons.data
     property bool showsWallet: true
     property bool showsOptions: true
+    property bool warnsOfLastBet
 
     // The corners hold the round buttons of the features: give one of these as its `parent`.
     readonly property alias leftRail: leftRail
@@ -91,6 +92,8 @@ Item {
             width: 200
             text: root.table.betText
             horizontalAlignment: Text.AlignLeft
+
+            Glow { objectName: "glowBet"; anchors { fill: parent; margins: -50; leftMargin: -140 } z: -1; visible: root.warnsOfLastBet; tint: Style.red; pulsing: true }
         }
         Figure {
             id: win

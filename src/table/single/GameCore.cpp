@@ -52,8 +52,12 @@ void GameCore::OnStart()
         LogStep("Trainer Start");
     });
     coach.OnRated.AddListener(this, [] { LogStep("Trainer Done"); });
-    if (isTournament)
-        round.Start(paytable.ModeName());
+    if (!isTournament)
+        return;
+    round.Start(paytable.ModeName());
+    // The player left in the middle of the hand that took the last credits.
+    if (!round.HasCredits())
+        TournamentSessionFinished(true);
 }
 
 void GameCore::Update()

@@ -2,6 +2,7 @@ import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Progression
 import Felmarsh.Shop
+import Felmarsh.Competition
 import Felmarsh.Table
 
 GameCore {
@@ -29,6 +30,7 @@ GameCore {
         background: root.inTournament ? "ui/backgrounds/tournament" : "ui/backgrounds/single"
         showsWallet: !root.inTournament
         showsOptions: !root.inTournament
+        warnsOfLastBet: tournament.glowBet
         buttons: Row {
             visible: !root.inTournament
             spacing: 16
@@ -68,12 +70,7 @@ GameCore {
             firstBet: root.inTournament ? 5 : 1
             interactable: root.buttonsEnabled && !root.inTournament
         }
-        // For the round's clock and score.
-        Item {
-            id: tournamentSlot
-            anchors { fill: parent; leftMargin: paytable.width + Style.gap }
-            visible: root.inTournament
-        }
+        TournamentGameUIView { id: tournament; anchors.leftMargin: paytable.width + Style.gap; table: root }
         // Beside the winning row, on the side where there is more room.
         UITrainerView {
             id: trainer

@@ -192,7 +192,7 @@ TEST_F(Tournaments, FriendsWhoHaveNotEnteredFollowThoseWithAScore)
         const QVariantMap row = entry.toMap();
         shown << row["rank"].toString() + ' ' + row["player"].toMap()["name"].toString() + ' ' + row["score"].toString();
     }
-    EXPECT_THAT(shown, ElementsAre("1 Al Ash 1,200", "2 Player #ME 0", "3 Bea Brook 0", "4 Player #C 0"));
+    EXPECT_THAT(shown, ElementsAre("1 Al Ash 1,200", "2 Player 0", "3 Bea Brook 0", "4 Player #C 0"));
 }
 
 } // namespace

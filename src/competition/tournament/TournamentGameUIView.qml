@@ -38,7 +38,7 @@ TournamentGameUI {
                 fontSize: height * 0.5
                 color: root.glowTimer ? "red" : "yellow"
 
-                Glow { objectName: "glowTimer"; anchors.fill: parent; visible: root.glowTimer; tint: Style.red; opacity: 0.45; pulsing: true }
+                Glow { objectName: "glowTimer"; anchors.fill: parent; visible: root.glowTimer; tint: Style.red; opacity: 0.2; pulsing: true }
                 Rectangle {
                     anchors { left: parent.left; bottom: parent.bottom; leftMargin: Style.gap; bottomMargin: 8 }
                     width: (parent.width - 2 * Style.gap) * root.timeLeft

@@ -18,7 +18,7 @@ TournamentPopup {
         tone: "violet"
         panelWidth: 1580
         panelHeight: 920
-        panel.anchors.horizontalCenterOffset: -130
+        panel.anchors.horizontalCenterOffset: -144
         onCloseClicked: root.OnCloseButtonPressed()
 
         TournamentLeaderboardManagerView { id: leaderboard; width: 940; height: parent.height; onTabPressed: root.HideAllInfoPopups() }
@@ -94,17 +94,17 @@ TournamentPopup {
         BubbleHandler {
             id: host
             parent: frame.panel
-            anchors { left: parent.right; leftMargin: -84; bottom: parent.bottom; bottomMargin: -40 }
-            width: 420
-            height: 560
+            anchors { left: parent.right; leftMargin: -56; bottom: parent.bottom; bottomMargin: -40 }
+            width: 390
+            height: 520
             visible: root.characterAnim
 
             Host { anchors.fill: parent; pose: root.tournamentIsActive ? "trophy" : "welcome"; mirror: true }
             SpeechBubble {
                 objectName: "bubbleText"
                 anchors { bottom: parent.top; bottomMargin: Style.gap }
-                x: 96
-                width: 274
+                x: 76
+                width: 280
                 padding: Style.gap
                 visible: host.speaking
                 text: host.bubbleText

@@ -1,3 +1,4 @@
+#include "backend/identity/PlayFabUserData.h"
 #include "drive/Command.h"
 #include "drive/Rig.h"
 #include "foundation/PlayerPrefKeys.h"
@@ -71,6 +72,10 @@ const Command RIVAL("rival", [](Rig& rig, const Line& line) {
     Rival rival(rig, line.Text(0));
     rival.Post("/function/StartPlayerSession");
     rival.Post("/function/UpdatePlayerSession", {{"score", line.Number(1)}, {"coins", 0}});
+});
+
+const Command CLAIM_ELSEWHERE("claim-elsewhere", [](Rig& rig, const Line&) {
+    Rival(rig, PlayFabUserData::FacebookID()).Post("/function/ClaimPrize");
 });
 
 const Command RIVAL_JACKPOT("rival-jackpot", [](Rig& rig, const Line& line) {

@@ -99,7 +99,7 @@ TournamentPopup {
             height: 520
             visible: root.characterAnim
 
-            Host { anchors.fill: parent; pose: root.tournamentIsActive ? "trophy" : "welcome"; mirror: true }
+            Host { anchors.fill: parent; pose: root.tournamentIsActive ? "trophy" : "thinking"; mirror: true }
             SpeechBubble {
                 objectName: "bubbleText"
                 anchors { bottom: parent.top; bottomMargin: Style.gap }

@@ -52,12 +52,8 @@ void GameCore::OnStart()
         LogStep("Trainer Start");
     });
     coach.OnRated.AddListener(this, [] { LogStep("Trainer Done"); });
-    if (!isTournament)
-        return;
-    round.Start(paytable.ModeName());
-    // The player left in the middle of the hand that took the last credits.
-    if (!round.HasCredits())
-        TournamentSessionFinished(true);
+    if (isTournament)
+        round.Start(paytable.ModeName());
 }
 
 void GameCore::Update()

@@ -44,7 +44,7 @@ TournamentPrizePopup {
                     spacing: 6
                     interactive: false
                     model: root.rows
-                    delegate: TournamentEntryView { enabled: false; glowing: root.rankRevealed && index === root.myEntryIndex }
+                    delegate: TournamentEntryView { glowing: root.rankRevealed && index === root.myEntryIndex }
 
                     Binding on contentY { value: list.originY + list.foot + (list.goal - list.foot) * root.climbed; delayed: true }
                     Binding { target: root; property: "needsClimb"; value: root.myEntryIndex * list.pitch < list.foot }

@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 
+#include "progression/avatars/UnlockAvatarTasksHandler.h"
 #include "backend/session/PlayFabHandler.h"
 #include "backend/session/SessionHooks.h"
 #include "backend/session/TitleData.h"
@@ -56,4 +57,5 @@ void WireTournament()
 {
     WireToSession();
     WireToTable();
+    TournamentHandler::OnTournamentEntered.AddListener([] { UnlockAvatarTasksHandler::OnTournamentEntered.Invoke(); });
 }

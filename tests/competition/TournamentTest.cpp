@@ -186,11 +186,13 @@ TEST_F(Tournaments, ALoadDoesNotTakeAPrizeWhoseClaimIsUnanswered)
 TEST_F(Tournaments, FriendsWhoHaveNotEnteredFollowThoseWithAScore)
 {
     const LeaderboardRows entries{{"A", "Ace", 0, 1200, {}}, {"Z", "Zero", 1, 0, {}}};
-    const QList<FriendInfo> friends{{"B", {"Bea Brook"}, {}}, {"A", {"Al Ash"}, {}}, {"Z", {"Zoe Zinc"}, {}}, {"C", {}, {}}};
+    const QList<FriendInfo> friends{
+        {"B", {"Bea Brook"}, {}}, {"A", {"Al Ash"}, {}}, {"Z", {"Zoe Zinc"}, {}}, {"C", {}, {}}};
     QStringList shown;
     for (const QVariant& entry : TournamentEntry::FriendRows(entries, friends)) {
         const QVariantMap row = entry.toMap();
-        shown << row["rank"].toString() + ' ' + row["player"].toMap()["name"].toString() + ' ' + row["score"].toString();
+        shown << row["rank"].toString() + ' ' + row["player"].toMap()["name"].toString() + ' ' +
+                     row["score"].toString();
     }
     EXPECT_THAT(shown, ElementsAre("1 Al Ash 1,200", "2 Player 0", "3 Bea Brook 0", "4 Player #C 0"));
 }

@@ -1,6 +1,5 @@
 #include "app/wiring/Wiring.h"
 
-#include "progression/avatars/UnlockAvatarTasksHandler.h"
 #include "backend/session/PlayFabHandler.h"
 #include "backend/session/SessionHooks.h"
 #include "backend/session/TitleData.h"
@@ -8,6 +7,7 @@
 #include "competition/tournament/TournamentHandler.h"
 #include "competition/tournament/TournamentRoundOverPopup.h"
 #include "foundation/time/KXNetwork.h"
+#include "progression/avatars/UnlockAvatarTasksHandler.h"
 #include "table/TableLinks.h"
 #include "wallet/CoinHandler.h"
 

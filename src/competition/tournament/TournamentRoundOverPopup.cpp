@@ -32,7 +32,8 @@ QString Verdict(int rank, bool winsPrize, bool outOfCredits)
         return outOfCredits ? ranOut + seeBelow : completed + ' ' + seeBelow;
     if (outOfCredits)
         return ranOut + "At your current Rank, you won't win a Prize. Try again and improve your Score.";
-    return "Tournament round completed!\nAt your current Rank, you won't win a Prize.\nTry again and improve your Score.";
+    return "Tournament round completed!\nAt your current Rank, you won't win a Prize.\nTry again and improve your "
+           "Score.";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "shell/lobby/ModeSelection.h"
 
-#include "competition/tournament/TournamentHandler.h"
 #include "backend/identity/PlayFabSegments.h"
 #include "backend/session/PlayFabHandler.h"
 #include "competition/jackpot/JackpotWinnersPopup.h"
+#include "competition/tournament/TournamentHandler.h"
 #include "foundation/PlayerPrefKeys.h"
 #include "foundation/core/LogManager.h"
 #include "foundation/time/DateParser.h"

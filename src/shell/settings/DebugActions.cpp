@@ -1,7 +1,5 @@
 #include "shell/settings/DebugActions.h"
 
-#include "competition/tournament/TournamentHandler.h"
-#include "competition/tournament/TournamentPrizePopup.h"
 #include "backend/email/EmailCollectionPopup.h"
 #include "backend/email/EmailSettingsPopup.h"
 #include "backend/identity/PlayFabSegments.h"
@@ -10,6 +8,8 @@
 #include "backend/statistics/StatsAccessor.h"
 #include "competition/jackpot/JackpotDataHandler.h"
 #include "competition/jackpot/JackpotModule.h"
+#include "competition/tournament/TournamentHandler.h"
+#include "competition/tournament/TournamentPrizePopup.h"
 #include "engine/HandGenerator.h"
 #include "foundation/PlayerPrefKeys.h"
 #include "foundation/core/ScreenshotTool.h"
@@ -273,9 +273,12 @@ const DebugAction ACTIONS[] = {
     // Tournaments
     {"DebugSimulateTournamentWin", "WIN\nTOURNAMENT", CLICK, DebugPanel, SimulateTournamentWin},
     {"DebugActivateTournament", "ACTIVATE\nTOURNAMENT", CLICK, DebugPanel, ActivateTournament},
-    {"DebugShowTournamentPrizePopupFirstRank", "PRIZE:\nFIRST RANK", CLICK, Nothing, ShowTournamentPrize<TournamentPrizePopup::DebugPlace::First>},
-    {"DebugShowTournamentPrizePopupMiddleRank", "PRIZE:\nMIDDLE RANK", CLICK, Nothing, ShowTournamentPrize<TournamentPrizePopup::DebugPlace::Middle>},
-    {"DebugShowTournamentPrizePopupLastRank", "PRIZE:\nLAST RANK", CLICK, Nothing, ShowTournamentPrize<TournamentPrizePopup::DebugPlace::Last>},
+    {"DebugShowTournamentPrizePopupFirstRank", "PRIZE:\nFIRST RANK", CLICK, Nothing,
+     ShowTournamentPrize<TournamentPrizePopup::DebugPlace::First>},
+    {"DebugShowTournamentPrizePopupMiddleRank", "PRIZE:\nMIDDLE RANK", CLICK, Nothing,
+     ShowTournamentPrize<TournamentPrizePopup::DebugPlace::Middle>},
+    {"DebugShowTournamentPrizePopupLastRank", "PRIZE:\nLAST RANK", CLICK, Nothing,
+     ShowTournamentPrize<TournamentPrizePopup::DebugPlace::Last>},
 
     // Jackpot
     {"TestJackpotAnnouncement", "WINNER\nBANNER", SILENT, BothPanels, JackpotDataHandler::TestJackpotAnnouncement},

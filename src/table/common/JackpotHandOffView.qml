@@ -14,7 +14,8 @@ JackpotHandOff {
         sourceComponent: Item {
             objectName: "jackpotLoader"
 
-            Dimmer {}
+            // Twice as dark as behind a panel, since the caption lies on the cards.
+            Dimmer { Dimmer {} }
             Sunburst { anchors.centerIn: crest; width: 1000 }
             Picture { id: crest; anchors { centerIn: parent; verticalCenterOffset: -110 } name: "ui/jackpotCrest" }
             Heading {

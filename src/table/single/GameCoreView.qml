@@ -127,7 +127,7 @@ GameCore {
 
     Host {
         anchors { right: cards.left; rightMargin: 6; bottom: cards.bottom; bottomMargin: -16 }
-        width: Math.min(cards.x - 12, 276)
+        width: Math.min(cards.x - 12, cards.height * 0.8)
         visible: width > 200
         pose: root.winText !== "" ? "cheering" : root.hasDealed || root.showsDoubleUp && !root.hasLost ? "thinking" : "presenting"
     }

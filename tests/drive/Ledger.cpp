@@ -2,6 +2,7 @@
 
 #include "backend/identity/PlayFabUserData.h"
 #include "backend/session/PlayFabHandler.h"
+#include "competition/tournament/TournamentHandler.h"
 #include "drive/Line.h"
 #include "drive/Rig.h"
 #include "foundation/PlayerPrefKeys.h"
@@ -36,7 +37,7 @@ Ledger::Ledger(Rig& rig) : expected(CoinHandler::currentCoins), player(PlayFabUs
 
 void Ledger::Audit()
 {
-    const double wallet = CoinHandler::currentCoins;
+    wallet = CoinHandler::currentCoins;
     const QString stored = Prefs::GetString(PlayerPrefKeys::Coins);
     if (std::floor(Format::ParseDouble(stored).value_or(-1)) != std::floor(wallet))
         throw JourneyFailure(QString("the wallet holds %1, but %2 is stored").arg(Format::G17(wallet), stored));
@@ -78,5 +79,11 @@ void Ledger::WatchFrame()
 {
     const QString now = PlayFabUserData::PlayFabID();
     saveReplaced |= PlayFabHandler::hasConflictToResolve || (!now.isEmpty() && std::exchange(player, now) != now);
-    walletBeforeFrame = CoinHandler::currentCoins;
+
+    // A fee is one of the tournament's prices, taken in the frame in which a new round is accepted.
+    const double paid = std::exchange(wallet, CoinHandler::currentCoins) - CoinHandler::currentCoins;
+    const double end = TournamentHandler::tournamentPlayerData.endDate;
+    if (std::exchange(roundEnd, end) != end && paid > 0 &&
+        TournamentHandler::tournamentData.entryCosts.contains(qRound(paid)))
+        Enter("fees", -paid);
 }

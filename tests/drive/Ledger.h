@@ -27,7 +27,9 @@ private:
     // Another account's save, or the one that the player chose in a conflict, starts a new account.
     bool saveReplaced = false;
     QString player;
-    double walletBeforeFrame = 0;
+    // As they were after the last frame.
+    double wallet = 0;
+    double roundEnd = 0;
     QStringList entries;
     QHash<QString, int> counts;
 };

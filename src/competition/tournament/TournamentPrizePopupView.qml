@@ -16,7 +16,7 @@ TournamentPrizePopup {
             title: root.claiming ? "CONGRATULATIONS!" : "FINAL RANKS"
             panelWidth: 1280
             panelHeight: 900
-            pose: root.claiming ? "cheering" : "trophy"
+            pose: root.errorPopup ? "sorry" : root.claiming ? "cheering" : "trophy"
             onCloseClicked: root.CloseButtonPressed()
 
             AnimationPlayer {

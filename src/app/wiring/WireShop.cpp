@@ -21,7 +21,8 @@ void ReadSettings(const TitleData& data)
         GoldenBucketHandler::SetBucketSettings(GoldenBucketSettings::FromJson(*record));
     if (const auto record = data.Record("SaleConfig"))
         SaleEventData::SetGlobalSaleConfig(SaleConfig::FromJson(*record));
-    SaleEventData::ForgetEndedSale();
+    // The test group comes with the user data, which is read next. Until then a global sale looks like none.
+    SessionHooks::OnPreferencesSettled.AddOnce(&SaleEventData::ReviewSales);
 }
 
 } // namespace

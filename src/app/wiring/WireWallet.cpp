@@ -5,13 +5,13 @@
 #include "backend/session/SessionHooks.h"
 #include "backend/session/TitleData.h"
 #include "backend/statistics/StatsAccessor.h"
-#include "services/analytics/FirebaseEventCreator.h"
 #include "services/consent/PrivacyConsentHandler.h"
 #include "services/framework/ServiceHooks.h"
 #include "wallet/CoinGift.h"
 #include "wallet/CoinHandler.h"
 #include "wallet/OpenScene.h"
 #include "wallet/TableState.h"
+#include "wallet/rewards/CoinRewards.h"
 #include "wallet/rewards/GlobalShopHandler.h"
 
 namespace {
@@ -26,8 +26,7 @@ void ReadAmounts(const TitleData& data)
 
 void PayLoginBonus(double coins)
 {
-    FirebaseEventCreator::LogEvent("coin_economy",
-                                   {{"coin_balance", CoinHandler::currentCoins}, {"coins_earned_bonuses", coins}});
+    CoinRewards::LogEarned("coins_earned_bonuses", coins);
     CoinHandler::AddCoins(coins);
     GlobalShopHandler::ShowPurchaseSuccess(coins, false, 0, true);
 }

@@ -2,25 +2,19 @@
 
 #include "backend/session/PlayFabHandler.h"
 #include "foundation/core/HapticFeedbackController.h"
-#include "foundation/time/KXNetwork.h"
 #include "platform/audio/Audio.h"
 #include "platform/text/Format.h"
 #include "progression/stamps/StampData.h"
 #include "progression/wheels/OwedSpins.h"
-#include "services/ads/AdManager.h"
 #include "services/analytics/FirebaseEventCreator.h"
 #include "wallet/CoinHandler.h"
+#include "wallet/rewards/CoinRewards.h"
 #include "wallet/rewards/GlobalShopHandler.h"
 
 namespace {
 
 // In single precision, as the amounts that analytics has always been sent.
 constexpr double VIDEO_FACTOR = 1.2F;
-
-void LogCoinEconomy(const char* source, double coins)
-{
-    FirebaseEventCreator::LogEvent("coin_economy", {{"coin_balance", CoinHandler::currentCoins}, {source, coins}});
-}
 
 } // namespace
 
@@ -93,7 +87,7 @@ void SpinningWheelOverlay::FinishFreeSpin()
 {
     const double winAmount = wheelAnimation->WinCoins();
     tracking_freeMultiplier = WinFactor();
-    if (offerVideo && AdManager::instance.IsUnskippableVideoAdReady() && KXNetwork::InternetReachable)
+    if (offerVideo && CoinRewards::VideoIsReady())
         offerVideo(winAmount, winAmount * VIDEO_FACTOR, wonAction);
     else
         PayFreeSpin(winAmount);
@@ -109,7 +103,7 @@ void SpinningWheelOverlay::PayFreeSpin(double coins)
     GlobalShopHandler::ShowPurchaseSuccess(coins);
     wonAction();
     PlayFabHandler::SaveDataToCloud(true);
-    LogCoinEconomy("coins_earned_free_wheel", coins);
+    CoinRewards::LogEarned("coins_earned_free_wheel", coins);
 }
 
 void SpinningWheelOverlay::SwitchToPremiumOffer()
@@ -152,7 +146,7 @@ void SpinningWheelOverlay::PayPremiumSpin()
     StampData::AddStamp(winAmount, false);
     tracking_paidCoins = winAmount;
     tracking_paidMultiplier = WinFactor();
-    LogCoinEconomy("coins_earned_iaps", winAmount);
+    CoinRewards::LogEarned("coins_earned_iaps", winAmount);
 
     if (GlobalShopHandler::instance()) {
         GlobalShopHandler::ShowPurchaseSuccess(winAmount);

@@ -43,8 +43,10 @@ void SaleEventData::SetHasSeenSalePopup(bool seen)
     Prefs::SetInt(PlayerPrefKeys::hasSeenSalePopup, BoolExtension::Int(seen));
 }
 
-void SaleEventData::ForgetEndedSale()
+void SaleEventData::ReviewSales()
 {
+    if (GlobalSaleIsActive())
+        StopLocalSale();
     if (RemainingSaleSeconds() > 0)
         return;
     Log::Info("No sale is running");

@@ -25,8 +25,9 @@ public:
 
     static bool HasSeenSalePopup();
     static void SetHasSeenSalePopup(bool seen);
-    // Once a sale is over, the next one shows its popup again.
-    static void ForgetEndedSale();
+    // For when the window and the test group are both known. A global sale ends a local one, and once a sale is over
+    // the next shows its popup again.
+    static void ReviewSales();
 
     // Only the window's end counts.
     static bool GlobalSaleIsActive();

@@ -23,7 +23,17 @@ Panel {
 
     Backdrop { anchors.margins: 6; name: root.background; radius: root.radius - anchors.margins }
     Item { id: showcase; anchors.fill: parent }
+    // Some skins hang lights or bunting where the title goes.
+    Rectangle {
+        anchors.centerIn: titleLabel
+        width: titleLabel.contentWidth + Style.gapLarge
+        height: titleLabel.height
+        radius: height / 2
+        visible: root.background !== "" && root.title !== ""
+        color: Style.dimmer
+    }
     Label {
+        id: titleLabel
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Style.gap }
         height: 52
         text: root.title

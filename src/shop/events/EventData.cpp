@@ -63,7 +63,7 @@ void SetPictures(EventSkinAsset& skin)
                                          {art("icon1"), {0.22, 0.335}, -14, 0.34},
                                          {art("icon2"), {0.78, 0.335}, 14, 0.34}});
     skin.specialPackIcons = SkinIcon::Placed({{art("icon0"), {0.95, 0.88}, 12, 0.95},
-                                              {art("icon1"), {0.04, 0.1}, -16, 0.7},
+                                              {art("icon1"), {0.01, 0.02}, -16, 0.7},
                                               {art("icon2"), {0.96, 0.42}, 18, 0.6}});
     skin.shopModuleIcons = SkinIcon::Placed({{art("icon0"), {0.14, 0.38}, -14, 0.44},
                                              {art("icon1"), {0.86, 0.4}, 16, 0.38},

@@ -5,7 +5,7 @@
 // The steps shared by the screens that give coins away.
 namespace CoinRewards {
 
-// Reports coins that are about to be added, under a parameter such as "coins_earned_ads".
+// Reports coins with the balance as it stands, under a parameter such as "coins_earned_ads".
 void LogEarned(const QString& source, double coins);
 // Pays the free-coin gift and starts its countdown. The caller saves.
 void PayGift(const Action& updateCash);

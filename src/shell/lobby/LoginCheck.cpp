@@ -87,6 +87,9 @@ bool LoginCheck::CheckDailyReward()
 {
     if (!LoginRewardsHandler::CanClaimReward())
         return false;
+    // Whoever opened it has set up what follows.
+    if (DailyBonusWheelOverlay::isOpen)
+        return true;
     if (IsFirstDay()) {
         if (IsTableScene() || !UIGoalsPopup::FirstTimeSeen())
             return false;

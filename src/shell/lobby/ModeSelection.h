@@ -28,7 +28,7 @@ public:
 
     QStringList GameKeys() const { return GameCatalogue::Keys(); }
 
-    void StartGame(const QString& modeID) override;
+    Q_INVOKABLE void StartGame(const QString& modeID) override;
     void UpdateCash() override;
     void OpenShop() override;
     void GetSubscriptionCoins() override;

@@ -93,7 +93,10 @@ void Options::Update()
     AccountPanel::Update();
     if (waitForNotificationResponse && NotificationHandlerIOS::AuthorizationGranted)
         SwitchNotificationsOn();
-    closeViaEscapeTimer = Front() == this ? closeViaEscapeTimer - GameLoop::DeltaTime() : BACK_KEY_GRACE_SECONDS;
+    if (PrivacyPopup::IsOpen || EmailSettingsPopup::IsOpen)
+        closeViaEscapeTimer = BACK_KEY_GRACE_SECONDS;
+    else if (closeViaEscapeTimer > 0)
+        closeViaEscapeTimer -= GameLoop::DeltaTime();
 }
 
 void Options::OnBackKey()

@@ -23,16 +23,18 @@ StartScreen {
     }
     Column {
         anchors { top: logo.bottom; topMargin: Style.gapLarge; horizontalCenter: parent.horizontalCenter }
-        spacing: Style.gap
+        spacing: Style.gap + Style.gapSmall
 
         Spinner { objectName: "playerDataLoader"; anchors.horizontalCenter: parent.horizontalCenter; visible: root.loading }
         Label {
             objectName: "tipTextHolder"
-            width: 800
+            width: 720
             visible: root.contactShown
             text: "This is taking longer than usual.\nCheck your connection, or let us help."
             wrap: true
             shadow: true
+
+            Well { anchors { fill: parent; margins: -Style.gapSmall } z: -1 }
         }
         GameButton {
             objectName: "contactButton"

@@ -1,0 +1,98 @@
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int PATIENCE_MS = 120'000;
+
+// Runs the program that ships, which the journeys' driver takes the place of.
+class ProgramTest : public testing::Test {
+protected:
+    void Start(QProcess& game, const QStringList& flags, bool verbose = false) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QUICK_BACKEND", "software");
+        environment.insert("XDG_DATA_HOME", home.path());
+        environment.insert("XDG_RUNTIME_DIR", home.path());
+        if (verbose)
+            environment.insert("FELMARSH_VERBOSE", "1");
+        else
+            environment.remove("FELMARSH_VERBOSE");
+        game.setProcessEnvironment(environment);
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.start(GAME_PROGRAM, flags);
+    }
+
+    // The one line with which the program gives up.
+    std::string Refusal(const QStringList& flags) const
+    {
+        QProcess game;
+        Start(game, flags);
+        EXPECT_TRUE(game.waitForFinished(PATIENCE_MS));
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 1);
+        const std::string output = game.readAll().toStdString();
+        EXPECT_THAT(output, testing::MatchesRegex("felmarsh: [^\n]+\n"));
+        return output;
+    }
+
+    static bool Prints(QProcess& game, const QByteArray& words)
+    {
+        QByteArray output;
+        while (!output.contains(words) && game.waitForReadyRead(PATIENCE_MS))
+            output += game.readAll();
+        return output.contains(words);
+    }
+
+    const QTemporaryDir home;
+};
+
+TEST_F(ProgramTest, RefusesAWrongCommandLine)
+{
+    const std::pair<QStringList, const char*> cases[]{
+        {{"--fullscreen"}, "Unknown flag --fullscreen"},
+        {{"--size"}, "--size needs a value"},
+        {{"--size", "large"}, "not like 1280x720"},
+        {{"--device", "toaster"}, "no device toaster"},
+        {{"--server", "http://example.com"}, "https://"},
+        {{"--profile", "/dev/null/profile"}, "Cannot use the profile"},
+    };
+    for (const auto& [flags, reason] : cases)
+        EXPECT_THAT(Refusal(flags), HasSubstr(reason));
+}
+
+TEST_F(ProgramTest, RefusesSettingsThatItCannotRead)
+{
+    QFile settings(home.filePath("felmarsh.conf"));
+    ASSERT_TRUE(settings.open(QFile::WriteOnly));
+    settings.write("# Mine\nsupport.email\n");
+    settings.close();
+    EXPECT_THAT(Refusal({"--profile", home.path()}), HasSubstr("felmarsh.conf:2"));
+
+    ASSERT_TRUE(settings.remove() && QDir(home.path()).mkdir("felmarsh.conf"));
+    EXPECT_THAT(Refusal({"--profile", home.path()}), HasSubstr("Cannot read"));
+}
+
+TEST_F(ProgramTest, RefusesASecondGameUntilTheFirstIsDead)
+{
+    // The title data come from the game's own server, so this line shows that frames run and the login worked.
+    const QByteArray loggedIn = "SET PROMOID";
+    QProcess first;
+    Start(first, {}, true);
+    ASSERT_TRUE(Prints(first, loggedIn));
+    EXPECT_THAT(Refusal({}), HasSubstr("already running on the profile " + home.filePath("felmarsh").toStdString()));
+
+    first.kill();
+    first.waitForFinished();
+    Start(first, {}, true);
+    EXPECT_TRUE(Prints(first, loggedIn));
+    first.kill();
+    first.waitForFinished();
+}
+
+} // namespace

@@ -94,8 +94,8 @@ TEST(Assets, TheFamiliesAreComplete)
             ExpectPicture(MedalData::MedalPicture(type, static_cast<MedalState>(tier)));
     }
     const std::tuple<const char*, int, int> numbered[]{
-        {"ui/piles/", 0, 7},    {"ui/icons/speed", 1, 4},    {"statistics/", 0, 29},
-        {"bucket/fill", 0, 2},  {"goals/banner", 0, 2},      {"goals/ring", 0, 2},
+        {"ui/piles/", 0, 7},     {"ui/icons/speed", 1, 4},    {"statistics/", 0, 29},
+        {"bucket/fill", 0, 2},   {"goals/banner", 0, 2},      {"goals/ring", 0, 2},
         {"medals/banner", 1, 4}, {"lobby/promo/image", 0, 3}, {"lobby/promo/background", 0, 3},
     };
     for (const auto& [stem, first, last] : numbered) {

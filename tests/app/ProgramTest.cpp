@@ -8,7 +8,7 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int PATIENCE_MS = 120'000;
+constexpr int PATIENCE_MS = 60'000;
 
 // Runs the program that ships, which the journeys' driver takes the place of.
 class ProgramTest : public testing::Test {
@@ -80,17 +80,17 @@ TEST_F(ProgramTest, RefusesSettingsThatItCannotRead)
 
 TEST_F(ProgramTest, RefusesASecondGameUntilTheFirstIsDead)
 {
-    // The title data come from the game's own server, so this line shows that frames run and the login worked.
-    const QByteArray loggedIn = "SET PROMOID";
+    // The lobby schedules its reminders, so this line of the log shows that the game has got that far.
+    const QByteArray inTheLobby = "ScheduleNotification";
     QProcess first;
     Start(first, {}, true);
-    ASSERT_TRUE(Prints(first, loggedIn));
+    ASSERT_TRUE(Prints(first, inTheLobby));
     EXPECT_THAT(Refusal({}), HasSubstr("already running on the profile " + home.filePath("felmarsh").toStdString()));
 
     first.kill();
     first.waitForFinished();
     Start(first, {}, true);
-    EXPECT_TRUE(Prints(first, loggedIn));
+    EXPECT_TRUE(Prints(first, inTheLobby));
     first.kill();
     first.waitForFinished();
 }

@@ -43,6 +43,16 @@ GameObject {
     GoldenBucketInfoPopupView {}
 
     // Offers and VIP club
+    GrabEventHandler {}
+    SpecialSalePopupView {}
+    UIPackPopupView {}
+    UIMultiSpecialOfferPopupView {}
+    UIAdOfferView { objectName: "limitedAdOffer" }
+    UIAdOfferView { objectName: "lowOnCoinsAdOffer"; adOfferType: UIAdOffer.LowOnCoinsOffer }
+    BonusCoinsAdOfferView {}
+    VIPClubScreenView {}
+    UIVIPCoinsPopupView {}
+    UIVIPWelcomePopupView {}
 
     // Jackpot
     JackpotWinnerAnnouncementView {}

@@ -9,6 +9,7 @@
 #include "shell/start/Loader.h"
 #include "shell/start/StartScreen.h"
 #include "table/TableLinks.h"
+#include "shop/vip/VIPClubScreen.h"
 
 namespace {
 
@@ -58,4 +59,5 @@ void WireShell()
     WireTables();
     TitleData::OnRead.AddListener(&ReadPromotion);
     Options::OnClosed.AddListener(&CloseScreensOverSettings);
+    VIPClubScreen::OnActivated.AddListener([] { Require<Options>()->Refresh(); });
 }

@@ -6,6 +6,11 @@
 #include "shop/catalogue/UIShopPopupNew.h"
 #include "shop/vip/VIPMembership.h"
 #include "table/TableLinks.h"
+#include "shop/offers/SpecialSalePopup.h"
+#include "shop/offers/UIAdOffer.h"
+#include "shop/vip/UIVIPCoinsPopup.h"
+#include "shop/vip/UIVIPWelcomePopup.h"
+#include "shop/vip/VIPClubScreen.h"
 
 namespace {
 
@@ -20,10 +25,17 @@ void WireToShop()
     };
 
     ShopLink::canStartLocalSale = &SaleEventData::CanStartLocalSale;
-    ShopLink::startLocalSale = &SaleEventData::StartLocalSale;
+    ShopLink::startLocalSale = [] {
+        SaleEventData::StartLocalSale();
+        Require<SpecialSalePopup>()->Show();
+    };
+    ShopLink::showAdOffer = [] { UIAdOffer::LowOnCoins()->Show(); };
 
     ShopLink::isVIP = &VIPMembership::IsMember;
     ShopLink::areVIPCoinsDue = &VIPMembership::CoinsAreDue;
+    ShopLink::showVIPCoins = [](const Action& updateCash) { Require<UIVIPCoinsPopup>()->Show(updateCash); };
+    ShopLink::showVIPWelcome = [] { Require<UIVIPWelcomePopup>()->Show(); };
+    ShopLink::hideVIPClub = [] { Require<VIPClubScreen>()->Hide(); };
 }
 
 } // namespace

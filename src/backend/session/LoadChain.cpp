@@ -37,6 +37,7 @@ void ApplyTitleData(const TitleData& data)
 
 void TakePermanentOffer(const TextMap& readOnlyData)
 {
+    PlayFabHandler::isLoadingPermanentOffer = false;
     PlayFabHandler::permanentSpecialOffer = readOnlyData.value("permanent_special_offer");
     if (PlayFabHandler::permanentSpecialOffer.isEmpty())
         SessionHooks::OnNoPermanentOffer.Invoke();
@@ -64,7 +65,9 @@ void ReadUserData()
     BackendClient::Get().GetUserData({}, {reads.get(), &UserDataRead}, {reads.get(), &UserDataFailed});
 
     PlayFabHandler::permanentSpecialOffer.clear();
+    PlayFabHandler::isLoadingPermanentOffer = true;
     BackendClient::Get().GetUserReadOnlyData({reads.get(), &TakePermanentOffer}, [](const BackendError& error) {
+        PlayFabHandler::isLoadingPermanentOffer = false;
         Log::Warning("Receive user read only data failure: " + error.report);
     });
     PlayFabSegments::GetAllSegments();
@@ -121,6 +124,7 @@ void LoadChain::Restart()
 {
     reads = std::make_unique<QObject>();
     PlayFabHandler::isDownloadingData = false;
+    PlayFabHandler::isLoadingPermanentOffer = false;
     GetUserData();
 }
 

@@ -19,6 +19,8 @@ public:
     // The user data were applied since the game last came to the front.
     static inline bool userDataLoaded = false;
     static inline bool isDownloadingData = false;
+    // `permanentSpecialOffer` has been asked for, and may be answered after the user data.
+    static inline bool isLoadingPermanentOffer = false;
     static inline bool hasConflictToResolve = false;
 
     // What the server configures. 0 and the empty text mean none.

@@ -17,6 +17,7 @@
 #include "shell/lobby/ModeSelection.h"
 #include "shell/start/UIWelcomePopup.h"
 #include "wallet/TableState.h"
+#include "shop/offers/UILimitedAdButton.h"
 
 namespace {
 
@@ -131,7 +132,11 @@ void LoginCheck::ShowGoalProgress()
     Require<UIGoalsPopup>()->Show(GoalsPopupType::Progress, false);
 }
 
-void LoginCheck::ShowLimitedAd() {}
+void LoginCheck::ShowLimitedAd()
+{
+    if (UILimitedAdButton* button = Find<UILimitedAdButton>())
+        button->Show();
+}
 
 void LoginCheck::ShowAvatarUnlock()
 {

@@ -27,6 +27,8 @@
 #include "shop/vip/VIPMembership.h"
 #include "wallet/CoinHandler.h"
 #include "wallet/TableState.h"
+#include "shop/vip/UIVIPCoinsPopup.h"
+#include "shop/vip/VIPClubScreen.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ void ModeSelection::OnCreate()
     CoinHandler::Init();
     UpdateCash();
     Require<Options>()->Hide();
+    Require<VIPClubScreen>()->Hide();
 
     showingAd = false;
     if (fromGameScreen && IsReturnInterstitialDue())
@@ -84,20 +87,20 @@ void ModeSelection::OnCreate()
 
     ShowTab(Prefs::GetInt(PlayerPrefKeys::LastViewedMode) == 0);
     StampUI::RefreshState(true);
+    if (std::exchange(showVIPClub, false))
+        Require<VIPClubScreen>()->Show();
 }
 
 void ModeSelection::OnEnable()
 {
     SVB::purchase.OnInitialisedEvent.AddListener(this, &ModeSelection::CheckVIPCoins);
     SVB::purchase.OnPurchaseRestoredEvent.AddListener(this, &ModeSelection::CheckVIPCoins);
-    VIPMembership::OnEnded.AddListener(this, &ModeSelection::CheckVIPCoins);
 }
 
 void ModeSelection::OnDisable()
 {
     SVB::purchase.OnInitialisedEvent.RemoveListeners(this);
     SVB::purchase.OnPurchaseRestoredEvent.RemoveListeners(this);
-    VIPMembership::OnEnded.RemoveListeners(this);
 }
 
 void ModeSelection::OnStart()
@@ -109,6 +112,12 @@ void ModeSelection::OnStart()
     CheckNotificationAuthorization::Check();
     StartRoutine(Every(AD_RELOAD_SECONDS, [] { SVB::ads.CheckIfInterstitialNeedsReload(); }));
     StartRoutine(Every(SCROLL_SAVE_SECONDS, {this, &ModeSelection::SaveScrollPosition}));
+}
+
+void ModeSelection::Update()
+{
+    specialOfferButton->ShowWhileRunning();
+    specialSaleButton->ShowWhileRunning();
 }
 
 void ModeSelection::OnPause(bool paused)
@@ -202,11 +211,20 @@ void ModeSelection::ShowInterstitial()
 
 void ModeSelection::CheckVIPCoins()
 {
-    vipMember = VIPMembership::IsMember();
+    if (!VIPMembership::IsMember())
+        return;
+    if (const QString paidPeriod = Prefs::GetString(PlayerPrefKeys::GotVIPCoinsForExpirationDate); paidPeriod.isEmpty()) {
+        Log::Info("New Subscriber: Get Coins now!");
+    } else {
+        const TimeSpan difference = VIPMembership::PeriodEnd() - DateParser::Parse(paidPeriod);
+        Log::Info("secondsDifferenceToLastExpirationDate: " + QString::number(difference.WholeSeconds()));
+    }
+    Require<UIVIPCoinsPopup>()->Show(CashUpdateAction());
 }
 
 void ModeSelection::GetSubscriptionCoins()
 {
+    Require<VIPClubScreen>()->Hide();
     CheckVIPCoins();
 }
 
@@ -230,6 +248,7 @@ void ModeSelection::BuyCoinsPressed()
 void ModeSelection::VIPClubPressed()
 {
     Audio::PlayClick();
+    Require<VIPClubScreen>()->Show();
 }
 
 void ModeSelection::SeeWinnersPressed()

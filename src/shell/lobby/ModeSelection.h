@@ -2,6 +2,7 @@
 
 #include "shell/lobby/GameCatalogue.h"
 #include "wallet/OpenScene.h"
+#include "shop/offers/OfferButtons.h"
 
 class Paytable;
 
@@ -12,9 +13,10 @@ class ModeSelection : public OpenLobby {
     Q_PROPERTY(QStringList gameKeys READ GameKeys CONSTANT)
     // The Flickable that holds the tiles.
     VIEW_ITEM(QQuickItem, moduleScroll)
+    VIEW_ITEM(SpecialOfferButton, specialOfferButton)
+    VIEW_ITEM(SpecialSaleButton, specialSaleButton)
     VIEW_STATE(QString, cashText)
     VIEW_STATE(bool, singleTabShown, true)
-    VIEW_STATE(bool, vipMember)
     VIEW_STATE(bool, contentBlocked)
 
 public:
@@ -52,6 +54,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
+    void Update() override;
     void OnDisable() override;
     void OnPause(bool paused) override;
 

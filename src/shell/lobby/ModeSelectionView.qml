@@ -10,6 +10,8 @@ ModeSelection {
     id: root
     objectName: "ModeSelection"
     moduleScroll: shelf
+    specialOfferButton: offerButton
+    specialSaleButton: saleButton
 
     Backdrop { name: "ui/backgrounds/lobby" }
     Sparkle { anchors.fill: parent; count: 8; starSize: 40; opacity: 0.7 }
@@ -105,7 +107,7 @@ ModeSelection {
                 gilded: true
                 onClicked: root.VIPClubPressed()
 
-                Picture { objectName: "vipClubCheckmark"; x: parent.width - 38; y: -10; width: 52; visible: root.vipMember; name: "ui/checkBadge" }
+                VIPClubCheckmarkView { x: parent.width - 38; y: -10 }
             }
             IconButton { objectName: "optionsButton"; icon: "settings"; onClicked: root.OptionsPressed() }
         }
@@ -128,7 +130,9 @@ ModeSelection {
                 onClicked: ready ? root.CollectCoinsPressed() : root.GetFreeCoinsPressed()
             }
             StampUIView { anchors.verticalCenter: parent.verticalCenter; width: 320; height: 110 }
-            // Special offer, sale and limited-ad buttons, each 220 wide
+            SpecialOfferButtonView { id: offerButton; objectName: "specialOfferButton"; anchors.verticalCenter: parent.verticalCenter }
+            SpecialSaleButtonView { id: saleButton; objectName: "specialSaleButton"; anchors.verticalCenter: parent.verticalCenter }
+            UILimitedAdButtonView { anchors.verticalCenter: parent.verticalCenter }
         }
     }
     Blocker { objectName: "contentBlocker"; anchors.fill: parent; visible: root.contentBlocked }

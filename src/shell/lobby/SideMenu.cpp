@@ -10,6 +10,7 @@
 #include "shell/settings/Options.h"
 #include "wallet/CoinGift.h"
 #include "wallet/OpenScene.h"
+#include "shop/vip/VIPClubScreen.h"
 
 bool SideMenu::HasClaimableGoal()
 {
@@ -74,6 +75,7 @@ void SideMenu::ShopPressed()
 void SideMenu::VIPClubPressed()
 {
     Audio::PlayClick();
+    Require<VIPClubScreen>()->Show();
 }
 
 void SideMenu::StatisticsPressed()

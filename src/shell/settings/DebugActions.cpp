@@ -41,6 +41,9 @@
 #include "shop/catalogue/UIShopPopupNew.h"
 #include "table/common/JackpotHandOff.h"
 #include "table/popups/GameSpeedPromptPopup.h"
+#include "shop/offers/SpecialSalePopup.h"
+#include "shop/offers/UILimitedAdButton.h"
+#include "platform/time/DeviceClock.h"
 
 namespace {
 
@@ -131,8 +134,15 @@ void FlipEventSale()
         SaleEventData::StopLocalSale();
     else
         SaleEventData::StartLocalSale();
-    if (SaleEventData::SaleIsActive())
+    if (SaleEventData::SaleIsActive()) {
         Require<Options>()->Hide();
+        Require<SpecialSalePopup>()->Show();
+    }
+}
+
+void ResetLimitedAdTimer()
+{
+    UILimitedAdButton::SetNextLimitedAdTimer(DeviceClock::Now());
 }
 
 void ResetBucketNotificationTimer()
@@ -266,6 +276,7 @@ const DebugAction ACTIONS[] = {
 
     // Shop and ads
     {"DebugSetEventSale", "LOCAL 2xSALE", CLICK, Nothing, FlipEventSale, SaleEventData::SaleIsActive},
+    {"DebugResetCDLimitedAd", "RESET\nLIMITED AD", SILENT, DebugPanel, ResetLimitedAdTimer},
     {"ResetGoldenBucketNotificationTimer", "RESET\nBUCKET TIMER", CLICK, Nothing, ResetBucketNotificationTimer},
     {"DebugRefresh2hBonus", "MAKE GIFT\nREADY", SILENT, DebugPanel, MakeGiftReady},
     {"DebugShowAds", "SHOW ADS", SILENT, DebugPanel, ShowAds},

@@ -23,6 +23,7 @@
 #include "shop/vip/VIPMembership.h"
 #include "table/popups/GameSpeedPromptPopup.h"
 #include "wallet/OpenScene.h"
+#include "shop/vip/VIPClubScreen.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ void Options::OnToggleTrainer()
     // The trainer is a benefit of the VIP club.
     if (!trainerOn() && !VIPMembership::IsMember()) {
         Audio::PlayClick();
+        Require<VIPClubScreen>()->Show();
         return;
     }
     const bool on = Toggle(PlayerPrefKeys::TrainerActive);

@@ -46,20 +46,10 @@ Panel {
         height: 150
 
         Backdrop { anchors.margins: 3; name: root.backgroundSlice; radius: amounts.radius }
-        Label {
+        StruckAmount {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 36 }
             text: root.oldCoinsText
-            color: Style.textSoft
             fontSize: Style.fontSmall
-
-            Rectangle {
-                anchors.centerIn: parent
-                width: parent.contentWidth
-                height: 4
-                radius: 2
-                rotation: -4
-                color: Style.textRed
-            }
         }
         Label {
             objectName: "coinsText"
@@ -71,21 +61,11 @@ Panel {
             weight: Font.Black
             shadow: true
         }
-        Plate {
+        BonusPlate {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
             width: parent.width - Style.gapLarge
-            height: 54
-            radius: height / 2
             tone: root.bonusTone
-            gilded: true
-
-            Label {
-                anchors { fill: parent; leftMargin: Style.gapSmall; rightMargin: Style.gapSmall }
-                text: root.bonusText
-                color: Style.tone(root.bonusTone).ink
-                fontSize: Style.fontSmall
-                weight: Font.Black
-            }
+            text: root.bonusText
         }
     }
     PriceButton {

@@ -4,6 +4,7 @@ import Felmarsh.Platform
 // A clock and a countdown, to be laid on a dark pill.
 Item {
     property alias text: label.text
+    property alias color: label.color
 
     anchors.fill: parent
 

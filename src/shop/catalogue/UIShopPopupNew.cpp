@@ -24,6 +24,7 @@
 #include "wallet/CoinHandler.h"
 #include "wallet/rewards/CoinRewards.h"
 #include "wallet/rewards/UIGotCoinsPopup.h"
+#include "shop/offers/BonusCoinsAdOffer.h"
 
 namespace {
 
@@ -45,6 +46,16 @@ void MoveToEnd(QQuickItem* tile)
         tile->stackAfter(last);
 }
 
+// By how much a video multiplies the gift; 0 for a player who is not offered one.
+int GiftVideoFactor()
+{
+    switch (PlayFabSegments::CurrentAdSegment) {
+    case AdSegment::AdWhale: return 3;
+    case AdSegment::EngagedUser: return 2;
+    default: return 0;
+    }
+}
+
 } // namespace
 
 bool UIShopPopupNew::HasSeenInitialStampPopup()
@@ -62,8 +73,9 @@ void UIShopPopupNew::Show(const Action& updateCash)
     Prepare(updateCash);
     touchBlocker = false;
     OrderTiles();
-    UpdatePacks();
     SetActive(true);
+    // After the shop, since a new multi offer opens its popup over it.
+    UpdatePacks();
     ApplySaleState();
     UpdateGift();
 }
@@ -86,6 +98,11 @@ void UIShopPopupNew::UpdatePacks()
     // Showing the tile anew rebuilds it from the pack that is stored now.
     specialPack->SetActive(false);
     specialPack->SetActive(PackHandler::IsLiveOpsPackActive() && !LiveOpsPackData::IsMultiSpecialDeal());
+    specialMultiPack->SetActive(false);
+    if (PackHandler::IsLiveOpsPackActive() && LiveOpsPackData::IsMultiSpecialDeal()) {
+        specialMultiPack->Init();
+        specialMultiPack->SetActive(true);
+    }
 
     const double days = PlayFabUserData::DaysSinceInstall();
     Log::Info("PlayFabUserData.DaysSinceInstall: " + Format::Double(days));
@@ -98,6 +115,7 @@ void UIShopPopupNew::SetShopButtonsActive(bool active)
         tile->ActivateButton(active);
     for (ShopTile* tile : std::initializer_list<ShopTile*>{removeAdsPack, specialPack, goldenBucketModule})
         tile->ActivateButton(active);
+    specialMultiPack->ActivateButton(active);
 }
 
 void UIShopPopupNew::ApplySaleState()
@@ -171,6 +189,10 @@ void UIShopPopupNew::CollectCoinsButtonPressed()
     if (CoinGift::GetInstance()->GetRemainingSeconds() > 0)
         return;
     justClaimedFreeCoins = true;
+    if (const int factor = GiftVideoFactor(); factor > 0 && CoinRewards::VideoIsReady()) {
+        const double gift = CoinHandler::TwoHourBonus();
+        return Require<BonusCoinsAdOffer>()->Show(gift, gift * factor, updateCash, AdOfferType::BonusCoins);
+    }
     CoinRewards::PayGift(updateCash);
     PlayFabHandler::SaveDataToCloud(true);
 }

@@ -4,6 +4,7 @@
 #include "shop/catalogue/BasicPackModule.h"
 #include "shop/catalogue/CoinShopPopup.h"
 #include "shop/catalogue/PackModule.h"
+#include "shop/offers/UIMultiSpecialOfferShopModule.h"
 
 // The coin shop of the lobby and the tables: the tiles, the free-coin gift and the video.
 class UIShopPopupNew : public CoinShopPopup {
@@ -33,6 +34,7 @@ public:
     VIEW_ITEMS(BasicPackModule, basisPacks)
     VIEW_ITEM(BasicPackModule, removeAdsPack)
     VIEW_ITEM(PackModule, specialPack)
+    VIEW_ITEM(UIMultiSpecialOfferShopModule, specialMultiPack)
     VIEW_ITEM(GoldenBucketModule, goldenBucketModule)
 
 public:

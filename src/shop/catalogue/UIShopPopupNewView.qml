@@ -12,6 +12,7 @@ UIShopPopupNew {
     basisPacks: [pack1, pack2, pack3, pack4, pack5, pack6]
     removeAdsPack: removeAds
     specialPack: special
+    specialMultiPack: specialMulti
     goldenBucketModule: bucket
 
     onVisibleChanged: scrollView.contentX = -scrollView.leftMargin
@@ -58,6 +59,7 @@ UIShopPopupNew {
             spacing: Style.gap
 
             PackModuleView { id: special; width: 490; height: root.tileHeight }
+            UIMultiSpecialOfferShopModuleView { id: specialMulti; width: 400; height: root.tileHeight }
             PackTile { id: removeAds; storeID: "removeads"; title: "REMOVE ADS"; picture: "ui/features/noAds" }
             GoldenBucketModuleView { id: bucket; width: root.tileWidth; height: root.tileHeight }
             PackTile { id: pack1; storeID: "pack1"; title: "STACK"; picture: "ui/piles/1" }

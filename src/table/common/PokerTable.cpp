@@ -78,6 +78,7 @@ void PokerTable::OpenWith(const Paytable& game, int hands)
     modeNameText = paytable.ModeName();
 
     ShellLink::hideLoader();
+    ShopLink::hideVIPClub();
     JackpotLink::freezePool();
     CoinHandler::Init();
     Denomination::Store(Denomination::Stored());

@@ -1,0 +1,17 @@
+import QtQuick
+import Felmarsh.Platform
+import Felmarsh.Shop
+
+SpecialSaleButton {
+    id: root
+
+    width: 220
+    height: 136
+    visible: false
+
+    Lazy {
+        anchors.fill: parent
+
+        OfferButtonFace { offer: root; onClicked: root.SpecialSalePressed() }
+    }
+}

@@ -8,8 +8,8 @@
 #include "shell/settings/Options.h"
 #include "shell/start/Loader.h"
 #include "shell/start/StartScreen.h"
-#include "table/TableLinks.h"
 #include "shop/vip/VIPClubScreen.h"
+#include "table/TableLinks.h"
 
 namespace {
 

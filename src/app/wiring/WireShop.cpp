@@ -2,6 +2,9 @@
 
 #include "backend/session/SessionHooks.h"
 #include "backend/session/TitleData.h"
+#include "progression/medals/UserProfileTooltip.h"
+#include "progression/stamps/UIStampPopup.h"
+#include "progression/wheels/SpinningWheelOverlay.h"
 #include "services/framework/ServiceHooks.h"
 #include "shop/bucket/GoldenBucketButton.h"
 #include "shop/bucket/GoldenBucketHandler.h"
@@ -9,18 +12,15 @@
 #include "shop/catalogue/LiveOpsPackData.h"
 #include "shop/catalogue/SaleEventData.h"
 #include "shop/events/EventData.h"
-#include "wallet/CoinHandler.h"
-#include "wallet/rewards/UIGiftedCoinsPopup.h"
-#include "wallet/rewards/UIGotCoinsPopup.h"
-#include "progression/stamps/UIStampPopup.h"
-#include "progression/wheels/SpinningWheelOverlay.h"
 #include "shop/offers/BonusCoinsAdOffer.h"
 #include "shop/offers/GrabEventHandler.h"
 #include "shop/offers/GrabPlayfabEvent.h"
-#include "shop/vip/VIPClubScreen.h"
-#include "wallet/rewards/GlobalShopHandler.h"
-#include "progression/medals/UserProfileTooltip.h"
 #include "shop/offers/UIPackPopup.h"
+#include "shop/vip/VIPClubScreen.h"
+#include "wallet/CoinHandler.h"
+#include "wallet/rewards/GlobalShopHandler.h"
+#include "wallet/rewards/UIGiftedCoinsPopup.h"
+#include "wallet/rewards/UIGotCoinsPopup.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ void WireOffers()
     SpinningWheelOverlay::offerVideo = [](double coins, double coinsWithVideo, const Action& onPaid) {
         Require<BonusCoinsAdOffer>()->Show(coins, coinsWithVideo, onPaid, AdOfferType::SpinningWheel);
     };
-    LiveOpsPackData::OnNewPackReceived.AddListener([] { UIStampPopup::OnClosed.AddOnce(&GrabEventHandler::TryShowNextOffer); });
+    LiveOpsPackData::OnNewPackReceived.AddListener(
+        [] { UIStampPopup::OnClosed.AddOnce(&GrabEventHandler::TryShowNextOffer); });
     GlobalShopHandler::OnVIPClubRequested.AddListener([] {
         if (VIPClubScreen* club = Find<VIPClubScreen>(); club && !club->IsShowing())
             club->Show();
@@ -54,9 +55,12 @@ void WireOffers()
 void WireGiftCheck()
 {
     GiftCheck::isWaiting = &GrabEventHandler::IsWaitingToGrab;
-    GrabEventHandler::OnCoinsDataReceived.AddListener([](bool opened) { GiftCheck::OnCoinsDataReceived.Invoke(opened); });
-    GrabEventHandler::OnOfferDataReceived.AddListener([](bool opened) { GiftCheck::OnOfferDataReceived.Invoke(opened); });
-    GrabEventHandler::OnWheelDataReceived.AddListener([](bool opened) { GiftCheck::OnWheelDataReceived.Invoke(opened); });
+    GrabEventHandler::OnCoinsDataReceived.AddListener(
+        [](bool opened) { GiftCheck::OnCoinsDataReceived.Invoke(opened); });
+    GrabEventHandler::OnOfferDataReceived.AddListener(
+        [](bool opened) { GiftCheck::OnOfferDataReceived.Invoke(opened); });
+    GrabEventHandler::OnWheelDataReceived.AddListener(
+        [](bool opened) { GiftCheck::OnWheelDataReceived.Invoke(opened); });
     UIPackPopup::OnClosed.AddListener([] { GiftCheck::OnOfferClosed.Invoke(); });
 }
 

@@ -4,13 +4,13 @@
 #include "shop/bucket/GoldenBucketMaxedPopup.h"
 #include "shop/catalogue/SaleEventData.h"
 #include "shop/catalogue/UIShopPopupNew.h"
-#include "shop/vip/VIPMembership.h"
-#include "table/TableLinks.h"
 #include "shop/offers/SpecialSalePopup.h"
 #include "shop/offers/UIAdOffer.h"
 #include "shop/vip/UIVIPCoinsPopup.h"
 #include "shop/vip/UIVIPWelcomePopup.h"
 #include "shop/vip/VIPClubScreen.h"
+#include "shop/vip/VIPMembership.h"
+#include "table/TableLinks.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "competition/tournament/TournamentRoundOverPopup.h"
 #include "foundation/time/KXNetwork.h"
 #include "progression/avatars/UnlockAvatarTasksHandler.h"
+#include "shop/vip/VIPClubScreen.h"
 #include "table/TableLinks.h"
 #include "wallet/CoinHandler.h"
 
@@ -58,4 +59,8 @@ void WireTournament()
     WireToSession();
     WireToTable();
     TournamentHandler::OnTournamentEntered.AddListener([] { UnlockAvatarTasksHandler::OnTournamentEntered.Invoke(); });
+    VIPClubScreen::OnClosed.AddListener([] {
+        if (TournamentRoundOverPopup* dialog = Find<TournamentRoundOverPopup>())
+            dialog->VipScreenClosed();
+    });
 }

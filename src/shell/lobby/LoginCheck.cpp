@@ -16,8 +16,8 @@
 #include "services/framework/SVB.h"
 #include "shell/lobby/ModeSelection.h"
 #include "shell/start/UIWelcomePopup.h"
-#include "wallet/TableState.h"
 #include "shop/offers/UILimitedAdButton.h"
+#include "wallet/TableState.h"
 
 namespace {
 

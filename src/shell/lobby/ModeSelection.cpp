@@ -24,11 +24,11 @@
 #include "shell/settings/SoundSettings.h"
 #include "shell/start/Loader.h"
 #include "shop/catalogue/UIShopPopupNew.h"
+#include "shop/vip/UIVIPCoinsPopup.h"
+#include "shop/vip/VIPClubScreen.h"
 #include "shop/vip/VIPMembership.h"
 #include "wallet/CoinHandler.h"
 #include "wallet/TableState.h"
-#include "shop/vip/UIVIPCoinsPopup.h"
-#include "shop/vip/VIPClubScreen.h"
 
 namespace {
 
@@ -213,7 +213,8 @@ void ModeSelection::CheckVIPCoins()
 {
     if (!VIPMembership::IsMember())
         return;
-    if (const QString paidPeriod = Prefs::GetString(PlayerPrefKeys::GotVIPCoinsForExpirationDate); paidPeriod.isEmpty()) {
+    if (const QString paidPeriod = Prefs::GetString(PlayerPrefKeys::GotVIPCoinsForExpirationDate);
+        paidPeriod.isEmpty()) {
         Log::Info("New Subscriber: Get Coins now!");
     } else {
         const TimeSpan difference = VIPMembership::PeriodEnd() - DateParser::Parse(paidPeriod);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/lobby/GameCatalogue.h"
-#include "wallet/OpenScene.h"
 #include "shop/offers/OfferButtons.h"
+#include "wallet/OpenScene.h"
 
 class Paytable;
 

@@ -8,9 +8,9 @@
 #include "progression/wheels/DailyBonusWheelOverlay.h"
 #include "shell/lobby/LoginCheck.h"
 #include "shell/settings/Options.h"
+#include "shop/vip/VIPClubScreen.h"
 #include "wallet/CoinGift.h"
 #include "wallet/OpenScene.h"
-#include "shop/vip/VIPClubScreen.h"
 
 bool SideMenu::HasClaimableGoal()
 {

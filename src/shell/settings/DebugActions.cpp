@@ -21,6 +21,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Profile.h"
 #include "platform/storage/Settings.h"
+#include "platform/time/DeviceClock.h"
 #include "progression/avatars/NewUnlocks.h"
 #include "progression/avatars/UnlockableAvatarHandler.h"
 #include "progression/goals/GoalGenerator.h"
@@ -39,11 +40,10 @@
 #include "shop/bucket/GoldenBucketHandler.h"
 #include "shop/catalogue/SaleEventData.h"
 #include "shop/catalogue/UIShopPopupNew.h"
-#include "table/common/JackpotHandOff.h"
-#include "table/popups/GameSpeedPromptPopup.h"
 #include "shop/offers/SpecialSalePopup.h"
 #include "shop/offers/UILimitedAdButton.h"
-#include "platform/time/DeviceClock.h"
+#include "table/common/JackpotHandOff.h"
+#include "table/popups/GameSpeedPromptPopup.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "shell/settings/FeedbackMail.h"
 #include "shell/settings/NotificationsOffPopup.h"
 #include "shell/settings/SoundSettings.h"
+#include "shop/vip/VIPClubScreen.h"
 #include "shop/vip/VIPMembership.h"
 #include "table/popups/GameSpeedPromptPopup.h"
 #include "wallet/OpenScene.h"
-#include "shop/vip/VIPClubScreen.h"
 
 namespace {
 

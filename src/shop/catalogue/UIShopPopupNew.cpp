@@ -20,11 +20,11 @@
 #include "shop/catalogue/LiveOpsPackData.h"
 #include "shop/catalogue/SaleEventData.h"
 #include "shop/events/EventData.h"
+#include "shop/offers/BonusCoinsAdOffer.h"
 #include "wallet/CoinGift.h"
 #include "wallet/CoinHandler.h"
 #include "wallet/rewards/CoinRewards.h"
 #include "wallet/rewards/UIGotCoinsPopup.h"
-#include "shop/offers/BonusCoinsAdOffer.h"
 
 namespace {
 
@@ -50,9 +50,12 @@ void MoveToEnd(QQuickItem* tile)
 int GiftVideoFactor()
 {
     switch (PlayFabSegments::CurrentAdSegment) {
-    case AdSegment::AdWhale: return 3;
-    case AdSegment::EngagedUser: return 2;
-    default: return 0;
+    case AdSegment::AdWhale:
+        return 3;
+    case AdSegment::EngagedUser:
+        return 2;
+    default:
+        return 0;
     }
 }
 

@@ -4,9 +4,9 @@
 #include "platform/text/Format.h"
 #include "progression/wheels/SpinningWheelOverlay.h"
 #include "services/framework/SVB.h"
-#include "wallet/rewards/CoinRewards.h"
 #include "wallet/CoinGift.h"
 #include "wallet/CoinHandler.h"
+#include "wallet/rewards/CoinRewards.h"
 #include "wallet/rewards/GlobalShopHandler.h"
 
 void BonusCoinsAdOffer::Show(double coins, double coinsWithVideo, const Action& cashUpdate, AdOfferType type)

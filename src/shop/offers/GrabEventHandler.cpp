@@ -4,6 +4,8 @@
 #include "backend/session/PlayFabHandler.h"
 #include "foundation/time/KXTime.h"
 #include "platform/text/Format.h"
+#include "progression/goals/GoalGlobals.h"
+#include "progression/goals/UIGoalsPopup.h"
 #include "progression/wheels/DailyBonusWheelOverlay.h"
 #include "progression/wheels/LoginRewardsHandler.h"
 #include "progression/wheels/SpinningWheelOverlay.h"
@@ -19,8 +21,6 @@
 #include "wallet/OpenScene.h"
 #include "wallet/TableState.h"
 #include "wallet/rewards/UIGiftedCoinsPopup.h"
-#include "progression/goals/GoalGlobals.h"
-#include "progression/goals/UIGoalsPopup.h"
 
 namespace {
 

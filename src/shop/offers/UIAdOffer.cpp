@@ -6,10 +6,10 @@
 #include "platform/text/Format.h"
 #include "platform/time/DeviceClock.h"
 #include "services/framework/SVB.h"
-#include "wallet/rewards/CoinRewards.h"
 #include "shop/offers/UILimitedAdButton.h"
 #include "wallet/CoinHandler.h"
 #include "wallet/OpenScene.h"
+#include "wallet/rewards/CoinRewards.h"
 
 namespace {
 

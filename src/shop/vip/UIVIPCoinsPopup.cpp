@@ -3,9 +3,9 @@
 #include "backend/session/PlayFabHandler.h"
 #include "platform/text/Format.h"
 #include "progression/stamps/StampData.h"
-#include "wallet/rewards/CoinRewards.h"
 #include "shop/vip/VIPMembership.h"
 #include "wallet/CoinHandler.h"
+#include "wallet/rewards/CoinRewards.h"
 #include "wallet/rewards/GlobalShopHandler.h"
 
 void UIVIPCoinsPopup::Show(const Action& cashUpdate)

@@ -11,12 +11,16 @@
 
 namespace {
 
+// Below this the small print cannot be read.
+constexpr QSize SMALLEST_WINDOW(640, 360);
+
 int Play(const GameOptions& options)
 {
     Profile::Open(options.profile);
     const auto closeProfile = qScopeGuard(Profile::Close);
     const Game game(options);
     const FramePacer pacer;
+    Stage::Window()->setMinimumSize(SMALLEST_WINDOW);
     Stage::Window()->show();
     return QGuiApplication::exec();
 }

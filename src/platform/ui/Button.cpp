@@ -1,8 +1,12 @@
 #include "platform/ui/Button.h"
 
+#include <QCursor>
+
 Blocker::Blocker(QQuickItem* parent) : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::AllButtons);
+    // Else a covered button would show its hand.
+    setCursor(Qt::ArrowCursor);
 }
 
 void Blocker::mousePressEvent(QMouseEvent* event)
@@ -18,6 +22,9 @@ void Blocker::wheelEvent(QWheelEvent* event)
 Button::Button(QQuickItem* parent) : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
+    const auto showCursor = [this] { setCursor(interactable ? Qt::PointingHandCursor : Qt::ArrowCursor); };
+    connect(this, &Button::interactableChanged, this, showCursor);
+    showCursor();
 }
 
 void Button::mousePressEvent(QMouseEvent*)

@@ -59,6 +59,7 @@ AvatarSelection {
                 }
 
                 ScrollIndicator { view: grid }
+                SidewaysWheel { view: grid }
                 Connections {
                     target: root
                     function onJumpToSelectedAvatar() { grid.positionViewAtIndex(root.selectedIndex, GridView.Center) }

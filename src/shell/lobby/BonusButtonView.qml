@@ -57,8 +57,8 @@ BonusButton {
         }
         Picture {
             objectName: "bonusButtonContentSaleIcon"
-            x: parent.width - 64
-            y: -44
+            x: parent.width - 52
+            y: -58
             width: 92
             rotation: 12
             visible: root.ready && root.saleIconShown

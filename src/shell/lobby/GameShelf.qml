@@ -31,12 +31,7 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     maximumFlickVelocity: 6000
 
-    // A mouse wheel turns only one way, and that is the shelf's.
-    WheelHandler {
-        parent: root
-        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-        onWheel: event => root.flick(9 * (event.angleDelta.x || event.angleDelta.y), 0)
-    }
+    SidewaysWheel { view: root }
     BackgroundImageButton {
         objectName: "backgroundButton"
         width: root.contentWidth

@@ -7,6 +7,7 @@
 BackgroundImageButton::BackgroundImageButton()
 {
     connect(this, &Button::clicked, &OnClick);
+    unsetCursor();
 }
 
 void BackgroundImageButton::OnClick()

@@ -70,6 +70,7 @@ UIShopPopupNew {
             PackTile { id: pack6; storeID: "pack6"; title: "SAFE"; picture: "ui/piles/goldenSafeOpen"; tone: "violet"; shining: true }
         }
         ScrollIndicator { view: scrollView }
+        SidewaysWheel { view: scrollView }
         PopIn { item: scrollView }
     }
     Lazy {

@@ -2,12 +2,15 @@
 
 #include "foundation/PlayerPrefKeys.h"
 #include "platform/storage/Prefs.h"
+#include "platform/text/Format.h"
 #include "progression/stamps/StampData.h"
 #include "progression/wheels/SpinningWheelData.h"
 #include "wallet/CoinHandler.h"
 #include "wallet/rewards/GlobalShopHandler.h"
 
 namespace {
+
+constexpr auto OWED_WHEEL_WIN = "OWED_WHEEL_WIN";
 
 QStringList Owed()
 {
@@ -17,6 +20,17 @@ QStringList Owed()
 void SetOwed(const QStringList& productIDs)
 {
     Prefs::SetString(PlayerPrefKeys::OWED_PREMIUM_SPINS, productIDs.join(','));
+}
+
+double PayFreeWin()
+{
+    const auto coins = static_cast<double>(Format::ParseInt64(Prefs::GetString(OWED_WHEEL_WIN)).value_or(0));
+    if (coins <= 0)
+        return 0;
+    OwedSpins::SetFreeWin(0);
+    CoinHandler::Init();
+    CoinHandler::AddCoins(coins);
+    return coins;
 }
 
 } // namespace
@@ -34,9 +48,14 @@ void OwedSpins::Remove(const QString& productID)
         SetOwed(owed);
 }
 
+void OwedSpins::SetFreeWin(double coins)
+{
+    Prefs::SetString(OWED_WHEEL_WIN, QString::number(coins, 'f', 0));
+}
+
 void OwedSpins::PayAll()
 {
-    double total = 0;
+    double total = PayFreeWin();
     for (const QString& productID : Owed()) {
         Remove(productID);
         if (const PremiumSpinProduct* spin = SpinningWheelData::GetPremiumSpinFromProductID(productID)) {

@@ -2,15 +2,17 @@
 
 #include <QString>
 
-// The premium spins that are paid for and have not paid out yet. They are stored on the device, so that neither a
-// late delivery nor a quit in mid-spin loses one.
+// The spins of the coin wheel that are the player's and have not paid out yet. They are stored on the device, so
+// that neither a late delivery nor a quit loses one.
 namespace OwedSpins {
 
 // The store has delivered this product. Anything but a premium spin is ignored.
 void Add(const QString& productID);
 // The wheel has paid one spin of this product.
 void Remove(const QString& productID);
-// Pays each its product's base coins and a stamp, without a wheel.
+// What a free spin has won, while the player chooses between it and a video; 0 once either is paid.
+void SetFreeWin(double coins);
+// Pays the free win, and each premium spin its product's base coins and a stamp, without a wheel.
 void PayAll();
 
 } // namespace OwedSpins

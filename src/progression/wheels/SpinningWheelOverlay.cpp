@@ -87,10 +87,17 @@ void SpinningWheelOverlay::FinishFreeSpin()
 {
     const double winAmount = wheelAnimation->WinCoins();
     tracking_freeMultiplier = WinFactor();
-    if (offerVideo && CoinRewards::VideoIsReady())
-        offerVideo(winAmount, winAmount * VIDEO_FACTOR, wonAction);
-    else
+    if (offerVideo && CoinRewards::VideoIsReady()) {
+        // The gift is used up now, but the choice may take a while.
+        OwedSpins::SetFreeWin(winAmount);
+        const auto paid = [this] {
+            OwedSpins::SetFreeWin(0);
+            wonAction();
+        };
+        offerVideo(winAmount, winAmount * VIDEO_FACTOR, {this, paid});
+    } else {
         PayFreeSpin(winAmount);
+    }
 
     OnFreeSpinFinished.Invoke();
     UIGotCoinsPopup::OnClosed.AddOnce(this, &SpinningWheelOverlay::SwitchToPremiumOffer);

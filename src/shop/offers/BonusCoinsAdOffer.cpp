@@ -17,6 +17,8 @@ void BonusCoinsAdOffer::Show(double coins, double coinsWithVideo, const Action& 
     adOfferType = type;
     coinBonusText = Format::Coins(baseCoins);
     coinWatchAdText = Format::Coins(watchAdReward);
+    // The gift's offer may still be open under the wheel, and only activation brings a popup to the front.
+    Hide();
     SetActive(true);
 }
 

@@ -31,18 +31,23 @@ Item {
     }
     Picture {
         id: ball
+
+        // A running animation keeps its first ends, and the frame has no height yet when it starts.
+        property real lift
+
         objectName: "basketballAnimation"
         x: root.width * 0.28
+        y: root.height - 160 - lift
         width: 130
         visible: root.eventID === 5
         name: "events/5/icon0"
 
         NumberAnimation on rotation { running: ball.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 3000 }
-        SequentialAnimation on y {
+        SequentialAnimation on lift {
             running: ball.visible
             loops: Animation.Infinite
-            NumberAnimation { from: root.height - 480; to: root.height - 160; duration: 550; easing.type: Easing.InQuad }
-            NumberAnimation { to: root.height - 480; duration: 550; easing.type: Easing.OutQuad }
+            NumberAnimation { from: 320; to: 0; duration: 550; easing.type: Easing.InQuad }
+            NumberAnimation { to: 320; duration: 550; easing.type: Easing.OutQuad }
         }
     }
 

@@ -10,6 +10,7 @@
 #include "progression/wheels/LoginRewardsHandler.h"
 #include "progression/wheels/SpinningWheelOverlay.h"
 #include "services/framework/SVB.h"
+#include "services/framework/ServiceHooks.h"
 #include "shop/bucket/GoldenBucketButton.h"
 #include "shop/catalogue/LiveOpsPackData.h"
 #include "shop/catalogue/SaleEventData.h"
@@ -135,6 +136,12 @@ bool GrabEventHandler::IsWaitingToGrab()
 
 void GrabEventHandler::OnStart()
 {
+    // The tap may come after the round whose end would have opened the bucket.
+    ServiceHooks::OnBucketNotificationTapped.AddListener(this, [this] {
+        if (initialCheckStarted && !poll.IsRunning())
+            StartPoll();
+    });
+
     if (!LoginRewardsHandler::CanClaimReward() || FirstStart::IsFirstDay())
         StartPoll();
     else if (GoalGlobals::AnyGoalUnseen())

@@ -3,18 +3,24 @@
 #include "backend/session/PlayFabHandler.h"
 #include "foundation/core/LogManager.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/storage/Prefs.h"
 
 namespace {
 
 // What is known of one key, so that its gift is delivered once however late the replies come.
 struct Gift {
     QString value;
-    // It has been delivered, and may still be on the backend.
-    bool used = false;
     int removals = 0;
 };
 
 QHash<QString, Gift> gifts;
+
+// The preference that holds a gift which has been delivered and may still be on the backend. It is written in the
+// frame that pays, so a kill keeps both or neither.
+QString UsedMark(const QString& key)
+{
+    return "Used" + key;
+}
 
 Callback<BackendError> Reporting(const Callback<BackendError>& onError)
 {
@@ -41,12 +47,12 @@ void GrabPlayfabEvent::GrabEvent(const QString& key, const Callback<QString>& on
         // A reply that was overtaken by a removal tells of a gift that is gone.
         if (gift.removals != removalsWhenAsked)
             return onResult({});
-        if (gift.used && !value.isEmpty() && value == gift.value) {
+        gift.value = value;
+        if (!value.isEmpty() && value == Prefs::GetString(UsedMark(key))) {
             DeleteGrabEvent(key);
             return onResult({});
         }
-        gift.value = value;
-        gift.used = false;
+        Prefs::DeleteKey(UsedMark(key));
         onResult(value);
     };
     Read(key, {NO_OWNER, answer}, onError);
@@ -55,13 +61,15 @@ void GrabPlayfabEvent::GrabEvent(const QString& key, const Callback<QString>& on
 void GrabPlayfabEvent::DeleteGrabEvent(const QString& key, const Action& onSuccess,
                                        const Callback<BackendError>& onError)
 {
-    gifts[key].used = true;
     const QString usedValue = gifts[key].value;
+    Prefs::SetString(UsedMark(key), usedValue);
 
     const auto removed = [=] {
         Gift& gift = gifts[key];
-        if (gift.value == usedValue)
-            gift = {{}, false, gift.removals + 1};
+        if (gift.value == usedValue) {
+            gift = {{}, gift.removals + 1};
+            Prefs::DeleteKey(UsedMark(key));
+        }
         onSuccess();
     };
     const auto remove = [=](const UserDataResult& result) {
@@ -71,5 +79,6 @@ void GrabPlayfabEvent::DeleteGrabEvent(const QString& key, const Action& onSucce
         LogManager::Log("PlayFab GrabPlayfabEvent - UpdateUserData", 1);
         BackendClient::Get().UpdateUserData({{key, std::nullopt}}, {NO_OWNER, removed}, Reporting(onError));
     };
-    Read(key, {NO_OWNER, remove}, onError);
+    // The backend keeps the gift until its payment is on disk.
+    Prefs::WhenStored({NO_OWNER, [=] { Read(key, {NO_OWNER, remove}, onError); }});
 }

@@ -11,8 +11,8 @@ public:
     static constexpr auto WHEEL = "GrabEvent_Wheel";
     static constexpr auto SPECIAL_OFFER = "GrabEvent_SpecialOffer";
 
-    // Answers with the empty text for no gift. A used gift whose removal has not got through counts as none, and
-    // its removal is tried again.
+    // Answers with the empty text for no gift. A used gift whose removal has not got through counts as none, also
+    // after a restart, and its removal is tried again.
     static void GrabEvent(const QString& key, const Callback<QString>& onResult, const Callback<BackendError>& onError);
     // The gift that was last read under this key is used up.
     static void DeleteGrabEvent(const QString& key, const Action& onSuccess = {},

@@ -36,6 +36,12 @@ VIPClubScreen {
                     anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: become.top; topMargin: Style.gapSmall; bottomMargin: 32 }
                     coinsText: root.coinsText
                 }
+                // Keeps the backdrop's lines out of the small print.
+                Rectangle {
+                    anchors { left: terms.left; right: terms.right; top: price.top; bottom: terms.bottom; margins: -6 }
+                    radius: Style.radius
+                    color: Style.dimmer
+                }
                 GameButton {
                     id: become
                     objectName: "becomeVIPButton"

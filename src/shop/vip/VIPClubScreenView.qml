@@ -38,7 +38,7 @@ VIPClubScreen {
                 }
                 // Keeps the backdrop's lines out of the small print.
                 Rectangle {
-                    anchors { left: terms.left; right: terms.right; top: price.top; bottom: terms.bottom; margins: -6 }
+                    anchors { left: parent.left; right: parent.right; top: price.top; bottom: terms.bottom; topMargin: -4; bottomMargin: -4 }
                     radius: Style.radius
                     color: Style.dimmer
                 }

@@ -29,7 +29,7 @@ void Append(const UnlockableAvatarData& record)
     storedForms.append(record.ToJson());
 }
 
-void Save()
+void SaveUnlockableAvatarsList()
 {
     Prefs::SetString(PlayerPrefKeys::UNLOCKABLE_AVATAR_LIST, storedForms.join(SEPARATOR));
 }
@@ -58,17 +58,22 @@ void CheckForNewUnlockables()
     }
 }
 
+void ClearTaskListener(UnlockAvatarTask& task)
+{
+    task.RemoveListener();
+    task.OnAddSteps.RemoveAllListeners();
+}
+
 void AddSteps(qsizetype index, UnlockAvatarTask& task, double steps)
 {
     UnlockableAvatarData& record = records[index];
     record.AddSteps(steps);
     storedForms[index] = record.ToJson();
-    Save();
+    SaveUnlockableAvatarsList();
     if (!record.isUnlocked)
         return;
 
-    task.RemoveListener();
-    task.OnAddSteps.RemoveAllListeners();
+    ClearTaskListener(task);
     if (DailyBonusWheelOverlay::isOpen)
         Handler::AddUnlockToShow(record);
     else
@@ -82,8 +87,7 @@ void AttachTasks()
         UnlockAvatarTask* task = UnlockAvatarTasksHandler::GetTaskForId(records[index].id);
         if (!task)
             continue;
-        task->RemoveListener();
-        task->OnAddSteps.RemoveAllListeners();
+        ClearTaskListener(*task);
         if (!records[index].isUnlocked) {
             task->AddListener();
             task->OnAddSteps.AddListener(NO_OWNER, [index, task](double steps) { AddSteps(index, *task, steps); });
@@ -109,7 +113,7 @@ void UnlockableAvatarHandler::InitList()
     Load();
     CheckForNewUnlockables();
     AttachTasks();
-    Save();
+    SaveUnlockableAvatarsList();
 }
 
 QList<UnlockableAvatarData> UnlockableAvatarHandler::UnlockableAvatarsList()
@@ -146,7 +150,7 @@ void UnlockableAvatarHandler::DebugUnlockAll()
         }
     }
     AttachTasks();
-    Save();
+    SaveUnlockableAvatarsList();
 }
 
 void UnlockableAvatarHandler::DebugResetUnlocks()

@@ -54,23 +54,23 @@ void GoalModule::Hide()
 
 void GoalModule::ShowCurrent()
 {
-    ShowSteps(goal->StepsCompleted());
+    progressText = FormatProgress(goal->StepsCompleted());
     circleFill = circleFillAnim = std::min(goal->Progress(), 1.0f);
     completed = goal->IsClaimable();
     infoShown = goal->IsTwoPairGoal() && !completed;
     claimShown = CanClaim() && !leavesClaimToPopup;
 }
 
-void GoalModule::ShowSteps(double steps)
+QString GoalModule::FormatProgress(double stepsCompleted) const
 {
-    progressText = goal->FormatSteps(steps) + " / " + goal->FormatSteps(goal->RequiredSteps);
+    return goal->FormatSteps(stepsCompleted) + " / " + goal->FormatSteps(goal->RequiredSteps);
 }
 
 Routine GoalModule::AnimateProgress(int index)
 {
     const double from = goal->OldProgress();
     const double gain = goal->Progress() - from;
-    ShowSteps(goal->OldStepsCompleted);
+    progressText = FormatProgress(goal->OldStepsCompleted);
     circleFill = circleFillAnim = from;
     completed = claimShown = false;
     infoShown = goal->IsTwoPairGoal();
@@ -82,7 +82,7 @@ Routine GoalModule::AnimateProgress(int index)
 
     const LerpHelper::Step fill = [this, from, gain](double t) {
         circleFillAnim = std::clamp(from + t * gain, 0.0, 1.0);
-        ShowSteps(Format::RoundHalfEven(goal->RequiredSteps * circleFillAnim));
+        progressText = FormatProgress(Format::RoundHalfEven(goal->RequiredSteps * circleFillAnim));
     };
     co_await LerpHelper::Interpolate(std::clamp(gain * SECONDS_PER_RING, SHORTEST_FILL, LONGEST_FILL),
                                      LerpEasing::EaseOut, fill);

@@ -53,7 +53,7 @@ public:
 
 private:
     void ShowCurrent();
-    void ShowSteps(double steps);
+    QString FormatProgress(double stepsCompleted) const;
     Routine AnimateProgress(int index);
     Routine Replace();
 

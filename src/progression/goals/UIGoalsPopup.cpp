@@ -36,6 +36,11 @@ private:
     int step = 0;
 };
 
+bool CheckClaimAll()
+{
+    return GoalsContainer::ClaimableGoals().size() > 1;
+}
+
 } // namespace
 
 bool UIGoalsPopup::FirstTimeSeen()
@@ -92,7 +97,7 @@ void UIGoalsPopup::ReorderModules()
     Trail("ReorderModules").Mark();
     if (visualType == GoalsPopupType::Progress && !GoalsContainer::HasProgressToShow())
         visualType = GoalsPopupType::ButtonPressed;
-    const bool claimAll = GoalsContainer::ClaimableGoals().size() > 1;
+    const bool claimAll = CheckClaimAll();
     claimAllDue = claimAll && !isLogin;
     claimAllShown = canClose = false;
 

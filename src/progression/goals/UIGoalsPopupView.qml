@@ -80,8 +80,8 @@ UIGoalsPopup {
 
         objectName: "GoalsInfoPopup"
         visible: root.infoShown
-        title: "DAILY GOALS"
-        headline: "HOW IT WORKS"
+        title: "HOW IT WORKS"
+        headline: "PLAY, CLAIM, REPEAT"
         baseText: rules + "You get <color=yellow>6 goals</color> a day, and 2 more by watching videos."
         whaleText: rules + "You get <color=yellow>8 goals</color> every day."
         onDismissed: root.ShowInfo(false)

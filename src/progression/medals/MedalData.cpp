@@ -35,6 +35,12 @@ const Medal& Of(MedalType type)
     return MEDALS[static_cast<int>(type)];
 }
 
+// A better rank is a lower one, and 0 is no rank at all.
+bool CheckValue(MedalType type, int value, int threshold)
+{
+    return type == MedalType::HighestTournamentRank ? value > 0 && value <= threshold : value >= threshold;
+}
+
 } // namespace
 
 const MedalData::Thresholds& MedalData::GetThresholdList(MedalType type)
@@ -44,10 +50,7 @@ const MedalData::Thresholds& MedalData::GetThresholdList(MedalType type)
 
 MedalState MedalData::TierFor(MedalType type, int value)
 {
-    // A better rank is a lower one, and 0 is no rank at all.
-    const auto isMet = [=](int threshold) {
-        return type == HighestTournamentRank ? value > 0 && value <= threshold : value >= threshold;
-    };
+    const auto isMet = [=](int threshold) { return CheckValue(type, value, threshold); };
     return static_cast<MedalState>(std::ranges::count_if(Of(type).thresholds, isMet));
 }
 

@@ -11,7 +11,8 @@ MedalGained {
     property real shown
 
     x: parent.width + Style.gapLarge - shown * (width + Style.gapLarge + Style.gap)
-    y: 210 + slot * 200
+    // The first two slots come in mid-hand, and must leave the cards free to be tapped.
+    y: 130 + slot * 180
     width: 720
     height: 160
     visible: false

@@ -12,6 +12,12 @@ constexpr double FULLEST_BAR = 0.98;
 constexpr int TOP_100 = 100;
 constexpr int INVERTED_ON_TABLETS = 1;
 
+// The way from a tier's threshold to the next, whether they rise or fall.
+double NumberRemapper(const MedalData::Thresholds& thresholds, int tier, int value)
+{
+    return FULLEST_BAR / (thresholds[tier] - thresholds[tier - 1]) * (value - thresholds[tier - 1]);
+}
+
 double Fill(MedalType type, MedalState state, int value)
 {
     const auto& thresholds = MedalData::GetThresholdList(type);
@@ -20,8 +26,7 @@ double Fill(MedalType type, MedalState state, int value)
     // Ranks have no starting point from which the way to bronze could be measured.
     if (state == MedalState::None)
         return type == MedalType::HighestTournamentRank ? 0 : std::max(0.0, 1.0 * value / thresholds[0]);
-    const int tier = static_cast<int>(state);
-    return FULLEST_BAR / (thresholds[tier] - thresholds[tier - 1]) * (value - thresholds[tier - 1]);
+    return NumberRemapper(thresholds, static_cast<int>(state), value);
 }
 
 } // namespace

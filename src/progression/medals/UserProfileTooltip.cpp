@@ -59,6 +59,8 @@ void UserProfileTooltip::WaitForLobbyPopups()
         ListenForReply(GiftCheck::OnCoinsDataReceived, willShowCoinsPopup);
         ListenForReply(GiftCheck::OnOfferDataReceived, willShowOfferPopup);
         ListenForReply(GiftCheck::OnWheelDataReceived, willShowWheelPopup);
+        ListenForClosing(UIGiftedCoinsPopup::OnClosed, willShowCoinsPopup);
+        ListenForClosing(GiftCheck::OnOfferClosed, willShowOfferPopup);
     } else {
         grabCounter = ENOUGH_REPLIES;
     }
@@ -78,18 +80,18 @@ void UserProfileTooltip::ListenForReply(Event<bool>& reply, bool& willShowPopup)
     });
 }
 
-bool UserProfileTooltip::GivesWayToGifts()
+void UserProfileTooltip::ListenForClosing(Event<>& closed, bool& willShowPopup)
 {
-    if (std::exchange(willShowCoinsPopup, false)) {
-        UIGiftedCoinsPopup::OnClosed.AddOnce(this, &UserProfileTooltip::Show);
-        return true;
-    }
-    if (std::exchange(willShowOfferPopup, false)) {
-        GiftCheck::OnOfferClosed.AddOnce(this, &UserProfileTooltip::Show);
-        return true;
-    }
-    // A gifted wheel keeps the hint for another visit.
-    return grabCounter < ENOUGH_REPLIES || willShowWheelPopup;
+    closed.AddListener(this, [this, &willShowPopup] {
+        if (std::exchange(willShowPopup, false))
+            Show();
+    });
+}
+
+// Nothing waits for a gifted wheel's end: it keeps the hint for another visit.
+bool UserProfileTooltip::GivesWayToGifts() const
+{
+    return grabCounter < ENOUGH_REPLIES || willShowCoinsPopup || willShowOfferPopup || willShowWheelPopup;
 }
 
 void UserProfileTooltip::Show()

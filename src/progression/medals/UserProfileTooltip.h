@@ -32,9 +32,9 @@ private:
     const char* SeenKey() const;
     void WaitForLobbyPopups();
     void ListenForReply(Event<bool>& reply, bool& willShowPopup);
+    void ListenForClosing(Event<>& closed, bool& willShowPopup);
+    bool GivesWayToGifts() const;
     void Show();
-    // Arranges for `Show` to be called again, if a gift's popup comes first.
-    bool GivesWayToGifts();
     void Hide();
 
     int grabCounter = 0;

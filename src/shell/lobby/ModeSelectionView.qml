@@ -73,13 +73,15 @@ ModeSelection {
 
                 UserProfileTooltipView {
                     objectName: "profileTooltip"
+                    // It stays until it is tapped, so it keeps clear of the multi-hand tab.
+                    x: -Style.gap
                     y: parent.height + Style.gapSmall
-                    width: 540
-                    height: 64
+                    width: 330
+                    height: 110
                     visible: !player.playerDeleted
                     tooltipID: 1
                     tail: Qt.TopEdge
-                    tailPosition: 0.09
+                    tailPosition: 0.22
                     text: "Tap to see your profile and medals!"
                 }
             }

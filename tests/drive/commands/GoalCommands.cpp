@@ -1,3 +1,4 @@
+#include "backend/session/PlayFabHandler.h"
 #include "drive/Command.h"
 #include "drive/Rig.h"
 #include "progression/avatars/UnlockableAvatarHandler.h"
@@ -16,6 +17,11 @@ const Command FINISH_GOALS("finish-goals", [](Rig& rig, const Line& line) {
 const Command QUEUE_UNLOCK("queue-unlock", [](Rig& rig, const Line&) {
     rig.RequireStarted();
     UnlockableAvatarHandler::AddUnlockToShow(UnlockableAvatarHandler::UnlockableAvatarsList().first());
+});
+
+const Command LIVE_EVENT("live-event", [](Rig& rig, const Line& line) {
+    rig.RequireStarted();
+    PlayFabHandler::eventID = static_cast<int>(line.Number(0));
 });
 
 } // namespace

@@ -53,9 +53,11 @@ inline std::function<double(Pool)> pool = [](Pool) { return 0.0; };
 inline Action freezePool;
 inline Callback<double /*stake*/> addStake;
 
-inline Callback<QString /*modeName*/> startClaim;
+inline Callback<QString /*modeName*/, double /*flushWin*/> startClaim;
 // The coins that the claim won, once, as soon as it has ended.
 inline std::function<std::optional<double>()> takeWin = [] { return 0.0; };
+// In the frame in which the wallet gets both wins.
+inline Action claimPaid;
 inline Action reportWinner;
 inline Callback<double /*flushWin*/, bool /*didQualify*/> showResult;
 

@@ -170,7 +170,7 @@ TEST_F(Tournaments, ALoadFromBeforeTheClaimDoesNotBringThePrizeBack)
     EXPECT_EQ(record.prize, 0);
 }
 
-TEST_F(Tournaments, ALoadDoesNotTakeAPrizeWhoseClaimIsUnanswered)
+TEST_F(Tournaments, AnUnansweredClaimIsStillPaidWhenLoadsNoLongerCarryThePrize)
 {
     Reload(TOURNAMENT, With(ROUND, {{"prize", 500}}));
     Claim();

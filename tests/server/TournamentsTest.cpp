@@ -194,6 +194,27 @@ TEST_P(Tournaments, UnclaimedPrizesAddUpAndArePaidToOneLogin)
     EXPECT_GT(Record(phone)["dataVersion"].toInt(), unclaimed["dataVersion"].toInt());
 }
 
+TEST_P(Tournaments, AClaimWithAKeyCanBeRepeatedFromALaterLoginAndTakesNothingMore)
+{
+    const QJsonObject first{{"claimKey", "0123456789abcdef"}};
+    const QJsonObject second{{"claimKey", "fedcba9876543210"}};
+    OpenSeventh();
+    TestPlayer killed = Entrant("Bea", 10);
+    Admin("start-tournament");
+    Start(killed);
+    EXPECT_EQ(killed.Result("ClaimPrize", first)["prize"], 50000);
+
+    TestPlayer restarted = LoggedIn("Bea");
+    EXPECT_EQ(restarted.Function("ClaimPrize", second).Error(), "NothingToClaim");
+    EXPECT_EQ(restarted.Function("ClaimPrize").Error(), "NothingToClaim");
+
+    Entrant("Cid", 99);
+    Admin("end-tournament");
+    EXPECT_THAT(Record(restarted), Holds({{"prize", 20000}}));
+    EXPECT_EQ(restarted.Result("ClaimPrize", first)["prize"], 50000);
+    EXPECT_EQ(restarted.Result("ClaimPrize", second)["prize"], 20000);
+}
+
 TEST_P(Tournaments, BoardsShowEveryEntrantAndAlwaysTheCaller)
 {
     const auto around = [](TestPlayer& player, int rows) {

@@ -16,5 +16,7 @@ PlayScene {
     TournamentNewRoundPopupView {}
     TournamentRoundOverPopupView {}
     TournamentPrizePopupView {}
+    JackpotWonPopupView {}
+    UnpaidClaimsCheck {}
     LoginCheck {}
 }

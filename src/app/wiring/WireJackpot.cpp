@@ -43,6 +43,7 @@ void WireTables()
         const bool ended = std::exchange(JackpotDataHandler::JackpotWinHandeled, false);
         return ended ? std::optional(JackpotDataHandler::JackpotWin) : std::nullopt;
     };
+    JackpotLink::claimPaid = &JackpotDataHandler::ClaimPaid;
     JackpotLink::reportWinner = [] { JackpotWinnersCheck::SendWinnerToCloudscript(); };
     JackpotLink::showResult = [](double flushWin, bool qualified) {
         Require<JackpotWonPopup>()->Show(flushWin, qualified);

@@ -160,10 +160,10 @@ void AzureAdapterTournament::UpdatePlayerSession(double score, double coins, OnS
     function.Call(ForOwnId({{"score", score}, {"coins", coins}}), onSuccess, onError);
 }
 
-void AzureAdapterTournament::ClaimPrize(OnSuccess onSuccess, OnError onError)
+void AzureAdapterTournament::ClaimPrize(OnSuccess onSuccess, OnError onError, const QString& claimKey)
 {
     static CloudFunction function("ClaimPrize");
-    function.Call(ForOwnId(), onSuccess, onError);
+    function.Call(claimKey.isEmpty() ? ForOwnId() : ForOwnId({{"claimKey", claimKey}}), onSuccess, onError);
 }
 
 void AzureAdapterJackpot::JackpotWinnerCheck(OnSuccess onSuccess, OnError onError)

@@ -29,7 +29,8 @@ void GetPlayerTournamentData(OnSuccess onSuccess, OnError onError);
 
 void StartPlayerSession(OnSuccess onSuccess, OnError onError);
 void UpdatePlayerSession(double score, double coins, OnSuccess onSuccess, OnError onError);
-void ClaimPrize(OnSuccess onSuccess, OnError onError);
+// The server knows a repeat by `claimKey`, or without one by the login.
+void ClaimPrize(OnSuccess onSuccess, OnError onError, const QString& claimKey = {});
 
 } // namespace AzureAdapterTournament
 

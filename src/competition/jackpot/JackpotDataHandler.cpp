@@ -4,6 +4,7 @@
 #include "backend/functions/KXAWSLambda.h"
 #include "backend/identity/PlayFabUserData.h"
 #include "backend/session/PlayFabHandler.h"
+#include "competition/claims/UnpaidClaims.h"
 #include "competition/jackpot/JackpotFallbackData.h"
 #include "competition/jackpot/JackpotWinners.h"
 #include "foundation/PlayerPrefKeys.h"
@@ -28,6 +29,9 @@ constexpr double WINNERS_REFETCH_SECONDS = 2;
 constexpr int MAX_TRIES_TO_ADD_VALUE = 10;
 // The share of the first polled pool at which the shown amount starts.
 constexpr float OLD_PART_OF_NEW = 0.95f;
+
+// Their keys are the ticks of the claims' times.
+constexpr UnpaidClaims UNPAID_JACKPOTS("UnpaidJackpots");
 
 // The server's amounts count in single precision and whole coins. One that does not fit is none.
 double Rounded(double amount)
@@ -91,13 +95,39 @@ void JackpotDataHandler::AddValueToJackpot(double value)
     Prefs::SetInt(PlayerPrefKeys::TRIES_ADD_TO_JACKPOT, tries);
 }
 
-void JackpotDataHandler::SetJackpotWin(const QString& gamemode)
+void JackpotDataHandler::SetJackpotWin(const QString& gamemode, double flushWin)
 {
     JackpotWinHandeled = false;
     JackpotWin = 0;
     timeCounter = POLL_SOON;
     LogManager::Log("Claim Jackpot", 1);
-    ClaimJackpot(gamemode);
+    const DateTime claimed = KXTime::Now();
+    tableClaimKey = QString::number(claimed.Ticks());
+    UNPAID_JACKPOTS.Add({tableClaimKey, {{"gamemode", gamemode}, {"flushWin", flushWin}}});
+    ClaimJackpot(gamemode, claimed);
+}
+
+void JackpotDataHandler::ClaimPaid()
+{
+    UNPAID_JACKPOTS.Remove(std::exchange(tableClaimKey, {}));
+}
+
+void JackpotDataHandler::ResumeUnpaidClaim(Callback<double> pay)
+{
+    const std::optional<UnpaidClaims::Claim> claim = UNPAID_JACKPOTS.First();
+    if (!claim)
+        return;
+    const auto answered = [claim, pay](const RetrieveAndDestroyWinParameters& win) {
+        // A win of nothing is a refusal, such as that of an expired login.
+        if (!pay || Rounded(win.winamount) == 0 || !UNPAID_JACKPOTS.Remove(claim->key))
+            return;
+        JackpotWin = Rounded(win.winamount);
+        pay(claim->details["flushWin"].toDouble());
+        JackpotWinners::GetLatestJackpotWinners();
+    };
+    LogManager::Log("Resume Jackpot Claim", 1);
+    KXAWSLambda::ClaimJackpotWebRequest(claim->details["gamemode"].toString(), DateTime(claim->key.toLongLong()),
+                                        {NO_OWNER, answered}, {});
 }
 
 void JackpotDataHandler::SetPool(double coins)
@@ -111,9 +141,8 @@ void JackpotDataHandler::TestJackpotAnnouncement()
     OnJackpotWasClaimed.Invoke();
 }
 
-void JackpotDataHandler::ClaimJackpot(const QString& gamemode)
+void JackpotDataHandler::ClaimJackpot(const QString& gamemode, DateTime claimed)
 {
-    const DateTime claimed = KXTime::Now();
     const auto paid = [](const RetrieveAndDestroyWinParameters& win) {
         LogManager::Log("Claim Jackpot success: win= " + Format::Double(win.winamount) +
                             " new jackpot = " + Format::Double(win.newJackpot),

@@ -39,7 +39,12 @@ public:
     static void AddValueToJackpot(double value);
     static void UpdateCurrentJackpotValueUntilDeal() { CurrentJackpotValueUntilDeal = CurrentJackpotValue; }
     // Starts a claim, which always ends: if the server cannot be reached, with the last known pool.
-    static void SetJackpotWin(const QString& gamemode);
+    // Until `ClaimPaid` it stays owed, together with the hand's own win.
+    static void SetJackpotWin(const QString& gamemode, double flushWin = 0);
+    static void ClaimPaid();
+    // Sends again a claim that is still owed. Once the server grants it, `pay` gets the hand's own win, and
+    // `JackpotWin` holds the pool's. There is no fallback: the claim can wait.
+    static void ResumeUnpaidClaim(Callback<double> pay);
     // Sets every view of the pool to this at once.
     static void SetPool(double coins);
     static void TestJackpotAnnouncement();
@@ -50,7 +55,7 @@ protected:
     void Update() override;
 
 private:
-    static void ClaimJackpot(const QString& gamemode);
+    static void ClaimJackpot(const QString& gamemode, DateTime claimed);
     static void FallbackJackpotWin(const QString& gamemode, DateTime timestamp);
     static void AddPlayerToLeaderboard();
     static void RetryWhatFailed();
@@ -62,6 +67,7 @@ private:
     void NewJackpotWinner();
 
     static inline bool GotQualifierFromPlayfab = false;
+    static inline QString tableClaimKey;
     static inline bool retryAddToLeaderboard = false;
     // Seconds since the last poll ended. It times both the next poll and the glide.
     static inline double timeCounter = 0;

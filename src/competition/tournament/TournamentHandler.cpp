@@ -5,6 +5,7 @@
 #include "backend/identity/PlayFabUserData.h"
 #include "backend/session/PlayFabHandler.h"
 #include "backend/statistics/StatsAccessor.h"
+#include "competition/claims/UnpaidClaims.h"
 #include "foundation/PlayerPrefKeys.h"
 #include "foundation/core/LogManager.h"
 #include "foundation/core/RoutineHelper.h"
@@ -15,11 +16,14 @@
 #include "shop/vip/VIPMembership.h"
 #include "wallet/CoinHandler.h"
 
+#include <QUuid>
+
 namespace {
 
 // On this device only, and only until the server has the score.
 constexpr auto UNSENT_SCORE_KEY = "UnsentTournamentScore";
 constexpr double UPLOAD_RETRY_SECONDS = 5;
+constexpr UnpaidClaims UNPAID_PRIZES("UnpaidPrizes");
 
 const QHash<QString, QString> GAME_MODE_IDS{
     {"DEUCES WILD", "PTDeucesWild"},
@@ -102,13 +106,8 @@ void TournamentHandler::ReloadTournamentData(Action onDone)
     LoadTournamentData(loadPlayer, loadPlayer);
 }
 
-void TournamentHandler::MergeRecord(TournamentPlayerData received)
+void TournamentHandler::MergeRecord(const TournamentPlayerData& received)
 {
-    // The server may have the claim already, and the wallet is still owed the prize.
-    if ((claimingPrize || claimInDoubt) && received.prize < tournamentPlayerData.prize) {
-        received.prize = tournamentPlayerData.prize;
-        received.finalRank = tournamentPlayerData.finalRank;
-    }
     if (!hasPlayerData || received.Supersedes(tournamentPlayerData))
         TakeRecord(received);
     CompleteLoad();
@@ -139,7 +138,7 @@ void TournamentHandler::CheckAccount()
     ++recordEra;
     tournamentPlayerData = {};
     lastUploadedDataVersion = 0;
-    hasPlayerData = dataLoaded = claimInDoubt = false;
+    hasPlayerData = dataLoaded = false;
 }
 
 void TournamentHandler::CheckTimers()
@@ -273,21 +272,39 @@ void TournamentHandler::ClaimPrize(Action onSuccess, Action onError)
 {
     if (std::exchange(claimingPrize, true))
         return;
-    const auto claimed = [onSuccess] {
-        claimingPrize = claimInDoubt = false;
+    if (!HasUnpaidClaim()) {
+        UNPAID_PRIZES.Add({QUuid::createUuid().toString(QUuid::Id128),
+                           {{"prize", tournamentPlayerData.prize}, {"finalRank", tournamentPlayerData.finalRank}}});
+    }
+    const UnpaidClaims::Claim claim = *UNPAID_PRIZES.First();
+
+    const auto claimed = [claim, onSuccess](const QString& reply) {
+        claimingPrize = false;
+        UNPAID_PRIZES.Remove(claim.key);
         ++recordEra;
+        // Since the claim was first sent, loads may have taken the prize off the record, or added another.
+        const QJsonObject granted = Json::ParseObject(reply).value_or(QJsonObject());
+        tournamentPlayerData.prize = granted["prize"].toDouble(claim.details["prize"].toDouble());
+        tournamentPlayerData.finalRank = claim.details["finalRank"].toDouble();
         tournamentPlayerData.finishedSessions = 0;
         onSuccess();
         tournamentPlayerData.prize = 0;
     };
-    const auto failed = [onError](const BackendError& error) {
+    const auto failed = [key = claim.key, onError](const BackendError& error) {
         PlayFabHandler::HandlePlayFabError(error);
         claimingPrize = false;
-        claimInDoubt = error.code == BackendErrorCode::ConnectionError;
+        // Any other error leaves open whether an earlier try was granted.
+        if (error.codeName == "NothingToClaim")
+            UNPAID_PRIZES.Remove(key);
         onError();
     };
     Trace("ClaimPrize");
-    AzureAdapterTournament::ClaimPrize({NO_OWNER, claimed}, {NO_OWNER, failed});
+    AzureAdapterTournament::ClaimPrize({NO_OWNER, claimed}, {NO_OWNER, failed}, claim.key);
+}
+
+bool TournamentHandler::HasUnpaidClaim()
+{
+    return UNPAID_PRIZES.First().has_value();
 }
 
 double TournamentHandler::GetPrizeForRank(int rank)

@@ -38,6 +38,8 @@ public:
     static bool UploadedCurrentScore() { return lastUploadedDataVersion == tournamentPlayerData.dataVersion; }
     // The record still holds the prize while `onSuccess` runs. A second claim meanwhile is not answered.
     static void ClaimPrize(Action onSuccess, Action onError);
+    // A claim got no answer, in this run or an earlier one. The next claim repeats it, whatever the record holds.
+    static bool HasUnpaidClaim();
 
     static double GetCurrentFee();
     static double GetSmallestFee();
@@ -56,7 +58,7 @@ private:
     // Drops the record if it is another account's.
     static void CheckAccount();
     static void TakeRecord(const TournamentPlayerData& record);
-    static void MergeRecord(TournamentPlayerData received);
+    static void MergeRecord(const TournamentPlayerData& received);
     static void CompleteLoad();
     static void RestoreUnsentScore();
     static Routine StartAfterUpload(double currentFee, bool isFreeVIPEntry, Action onSuccess, Action onError);
@@ -73,6 +75,4 @@ private:
     static inline RoutineHandle uploadRetry;
 
     static inline bool claimingPrize = false;
-    // The last claim got no answer, so the server may count as paid a prize that never reached the wallet.
-    static inline bool claimInDoubt = false;
 };

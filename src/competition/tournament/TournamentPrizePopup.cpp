@@ -121,6 +121,12 @@ void TournamentPrizePopup::OnClaimPressed()
         TournamentHandler::ClaimPrize(&OnClaimSuccess, &OnClaimFailed);
 }
 
+void TournamentPrizePopup::ResumeUnpaidClaim()
+{
+    if (!ActiveSelf() && TournamentHandler::HasUnpaidClaim())
+        TournamentHandler::ClaimPrize(&OnClaimSuccess, &OnClaimFailed);
+}
+
 void TournamentPrizePopup::OnClaimSuccess()
 {
     if (auto* dialog = Find<TournamentPrizePopup>())
@@ -136,6 +142,8 @@ void TournamentPrizePopup::OnClaimSuccess()
     if (record.finalRank != 0)
         StatsTracking(record.finalRank);
     GlobalShopHandler::ShowPurchaseSuccess(coins, true, 0, true);
+    // The claim has cleared the count of rounds, which sets the fee, although they may be a later tournament's.
+    TournamentHandler::LoadPlayerTournamentData({}, {});
 }
 
 void TournamentPrizePopup::OnClaimFailed()

@@ -33,6 +33,8 @@ public:
     // Its claim does not reach the server.
     void DebugShow(DebugPlace showType);
     void Hide();
+    // Pays a prize whose claim got no answer, without the dialog.
+    void ResumeUnpaidClaim();
     Q_INVOKABLE void AnimationDone();
     Q_INVOKABLE void OnClaimPressed();
     Q_INVOKABLE void CloseButtonPressed();

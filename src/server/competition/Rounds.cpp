@@ -159,27 +159,52 @@ QJsonValue UpdatePlayerSession(Call& call)
     return Done();
 }
 
-// On success the game pays the prize of its own record. So a prize that no record has carried yet stays unclaimed,
-// and a claim of nothing succeeds only as a repeat of the player's latest claim.
-QJsonValue ClaimPrize(Call& call)
+qint64 CoinsClaimedBy(Call& call, const QString& claimant)
 {
-    const Caller& caller = call.caller;
+    qint64 coins = 0;
+    for (const Row& prize :
+         call.db.All("SELECT coins FROM prizes WHERE player_id = ? AND claimed_by = ?", call.caller.playerId, claimant))
+        coins += prize.Int("coins");
+    return coins;
+}
+
+// False when there is nothing to take. A prize that no record has carried yet stays, since the player has not seen it.
+bool TakePrizes(Call& call, const QString& claimant)
+{
+    const QString& playerId = call.caller.playerId;
     const Tournament tournament = HeldTournament(call.db);
     const int claimed = call.db.Run("UPDATE prizes SET claimed_by = ?, claimed_at = ? "
                                     "WHERE player_id = ? AND announced = 1 AND claimed_by = ''",
-                                    caller.ticketHash, call.now, caller.playerId);
-    if (claimed == 0) {
-        const auto latest = call.db.First("SELECT claimed_by FROM prizes WHERE player_id = ? AND claimed_by <> '' "
-                                          "ORDER BY tournament_id DESC LIMIT 1",
-                                          caller.playerId);
-        if (!latest || latest->Text("claimed_by") != caller.ticketHash)
-            throw Refusal{NOTHING_TO_CLAIM, "There is no prize to claim."};
-    } else if (!LatestRound(call, tournament).IsRunning(tournament, call.now)) {
-        // Takes the prize off the player's other devices. During a round it would roll the credits back instead.
+                                    claimant, call.now, playerId);
+    // Takes the prize off the player's other devices. During a round it would roll the credits back instead.
+    if (claimed > 0 && !LatestRound(call, tournament).IsRunning(tournament, call.now))
         call.db.Run("UPDATE latest_rounds SET data_version = data_version + ? WHERE player_id = ?", VERSION_JUMP,
-                    caller.playerId);
+                    playerId);
+    return claimed > 0;
+}
+
+bool MadeLatestClaim(Call& call, const QString& claimant)
+{
+    const auto latest = call.db.First("SELECT claimed_by FROM prizes WHERE player_id = ? AND claimed_by <> '' "
+                                      "ORDER BY tournament_id DESC LIMIT 1",
+                                      call.caller.playerId);
+    return latest && latest->Text("claimed_by") == claimant;
+}
+
+// The game pays on every success, so a claim of nothing succeeds only as a repeat. A key names a claim beyond its
+// login, for a game that was killed before it paid; without one, only the same login can repeat it.
+QJsonValue ClaimPrize(Call& call)
+{
+    if (call.params.Has("claimKey")) {
+        const QString claimant = "key " + call.params.Line("claimKey", 16, 64);
+        if (CoinsClaimedBy(call, claimant) == 0)
+            TakePrizes(call, claimant);
+        if (const qint64 coins = CoinsClaimedBy(call, claimant); coins > 0)
+            return QJsonObject{{"prize", coins}};
+    } else if (TakePrizes(call, call.caller.ticketHash) || MadeLatestClaim(call, call.caller.ticketHash)) {
+        return Done();
     }
-    return Done();
+    throw Refusal{NOTHING_TO_CLAIM, "There is no prize to claim."};
 }
 
 } // namespace

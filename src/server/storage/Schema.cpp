@@ -136,7 +136,7 @@ CREATE TABLE prizes (
     tournament_id BIGINT NOT NULL,
     coins BIGINT NOT NULL,
     announced INTEGER NOT NULL DEFAULT 0, -- a player record has carried it
-    claimed_by TEXT NOT NULL DEFAULT '',  -- the hash of the login's ticket
+    claimed_by TEXT NOT NULL DEFAULT '',  -- the claim's key, or the hash of the login's ticket
     claimed_at BIGINT NOT NULL DEFAULT 0,
     PRIMARY KEY (player_id, tournament_id)
 );

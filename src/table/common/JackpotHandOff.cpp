@@ -40,12 +40,14 @@ Routine JackpotHandOff::Settle(Win win)
     const bool pretended = debugOfflineRoyalFlush;
     jackpot = 0;
     if (win.qualified)
-        co_await Claim(win.modeName);
+        co_await Claim(win.modeName, win.flushWin);
     else
         co_await Seconds(NOT_QUALIFIED_SECONDS);
     while (!win.isDrawOver())
         co_await NextFrame();
 
+    if (win.qualified && !pretended)
+        JackpotLink::claimPaid();
     win.pay(jackpot);
     if (jackpot > 0 && !pretended)
         JackpotLink::reportWinner();
@@ -58,14 +60,14 @@ Routine JackpotHandOff::Settle(Win win)
 }
 
 // The claim has its own time-out and fallback, so it always ends.
-Routine JackpotHandOff::Claim(QString modeName)
+Routine JackpotHandOff::Claim(QString modeName, double flushWin)
 {
     LogManager::Log("Jackpot", 1);
     RoutineHandle showWaiting = CallAfter(SLOW_CLAIM_SECONDS, [this] { waiting = true; });
     if (debugOfflineRoyalFlush)
         co_await PretendToClaim();
     else
-        JackpotLink::startClaim(modeName);
+        JackpotLink::startClaim(modeName, flushWin);
 
     std::optional<double> won;
     while (!(won = JackpotLink::takeWin()))

@@ -33,7 +33,7 @@ public:
 
 private:
     Routine Settle(Win win);
-    Routine Claim(QString modeName);
+    Routine Claim(QString modeName, double flushWin);
     Routine PretendToClaim();
 
     double jackpot = 0;

@@ -52,7 +52,7 @@ RankedEntryView {
         sourceComponent: Item {
             objectName: "glowAnimation"
 
-            Shine { radius: Style.radiusSmall; strength: 1; pause: Style.normal }
+            Shine { radius: Style.radiusSmall; strength: 0.6; pause: Style.normal }
             Sparkle { anchors.fill: parent; count: 10 }
             Rectangle { anchors.fill: parent; radius: Style.radiusSmall; color: "transparent"; border { width: 5; color: Style.text } }
         }

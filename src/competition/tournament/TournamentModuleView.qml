@@ -64,6 +64,16 @@ TournamentModule {
                 Label { objectName: "top3Name"; width: 214; height: place.height; text: place.modelData.name; literal: true; fontSize: Style.fontSmall; horizontalAlignment: Text.AlignLeft }
             }
         }
+        Label {
+            x: 128
+            y: 270
+            width: 230
+            height: 172
+            visible: root.top3.every(place => place.name === "-")
+            text: "Your name\ncould be here!"
+            fontSize: Style.fontSmall
+            color: Style.textSoft
+        }
         ProgressBar { objectName: "timerBar"; x: Style.gap; y: 450; width: parent.width - 2 * x; height: 46; value: root.timerFill; tone: root.timerTone; text: root.timerText }
         TileButton { objectName: "enterNowButton"; text: "ENTER NOW"; shining: true; onClicked: root.manager.OnSeeWinners() }
     }

@@ -59,20 +59,27 @@ RecentlyPlayedModule {
 
             Sunburst { anchors.centerIn: parent; width: 390; opacity: 0.4; tint: Style.textSoft }
             Repeater {
-                model: slot2.modeID ? [slot3, slot2] : [slot1, slot0]
+                id: pile
+
+                // A tablet's shelf is a row higher, which leaves room for all four.
+                readonly property bool roomy: root.height > 800
+                readonly property real step: !roomy ? 72 : count > 2 ? 104 : 220
+
+                // The newest game lies on top.
+                model: !slot2.modeID ? [slot1, slot0] : roomy ? [slot1, slot0, slot3, slot2] : [slot3, slot2]
 
                 Picture {
                     required property int index
                     required property var modelData
 
-                    x: (index ? 22 : -22) - width / 2
-                    y: (index ? 46 : -26) - height / 2
+                    x: (index % 2 ? 22 : -22) - width / 2
+                    y: 10 + (index - (pile.count - 1) / 2) * pile.step - height / 2
                     width: 280
                     height: 210
-                    rotation: index ? 7 : -9
+                    rotation: index % 2 ? 7 : -9
                     name: modelData.modeID ? "lobby/tiles/" + modelData.modeID : ""
 
-                    TileCaption { x: 18; y: 157; height: 42; fontSize: Style.fontTiny; text: modelData.modeName; visible: index === 1 }
+                    TileCaption { x: 18; y: 157; height: 42; fontSize: Style.fontTiny; text: modelData.modeName }
                 }
             }
         }

@@ -18,6 +18,6 @@ UserProfileTooltip {
         transformOrigin: bubble.transformOrigin
         onClicked: root.TooltipPressed()
 
-        SpeechBubble { id: bubble; anchors.fill: parent; padding: 16; fontSize: Style.fontSmall }
+        SpeechBubble { id: bubble; anchors.fill: parent; padding: 10; fontSize: Style.fontSmall }
     }
 }

@@ -57,10 +57,10 @@ BonusButton {
         }
         Picture {
             objectName: "bonusButtonContentSaleIcon"
-            x: parent.width - 52
-            y: -58
-            width: 92
-            rotation: 12
+            x: -22
+            y: -40
+            width: 88
+            rotation: -12
             visible: root.ready && root.saleIconShown
             name: "ui/badges/2x"
         }

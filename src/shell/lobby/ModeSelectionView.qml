@@ -73,15 +73,14 @@ ModeSelection {
 
                 UserProfileTooltipView {
                     objectName: "profileTooltip"
-                    // It stays until it is tapped, so it keeps clear of the multi-hand tab.
-                    x: -Style.gap
-                    y: parent.height + Style.gapSmall
-                    width: 330
-                    height: 110
+                    // It stays until it is tapped, so it is slim enough to leave both tabs readable and in reach.
+                    y: parent.height + 6
+                    width: 470
+                    height: 52
                     visible: !player.playerDeleted
                     tooltipID: 1
                     tail: Qt.TopEdge
-                    tailPosition: 0.22
+                    tailPosition: 0.1
                     text: "Tap to see your profile and medals!"
                 }
             }

@@ -53,11 +53,11 @@ void RecentlyPlayedModule::OnDisable()
 void RecentlyPlayedModule::Setup()
 {
     StopAllRoutines();
-    for (RecentGameButton* slot : recentModules)
-        slot->SetActive(false);
-    const QList<int> entries = SlotEntries(CurrentRecentModes().size());
-    for (qsizetype slot = 0; slot < entries.size(); ++slot)
-        recentModules[slot]->Activate(entries[slot]);
+    const int recentCount = static_cast<int>(CurrentRecentModes().size());
+    const QList<int> entries = SlotEntries(recentCount);
+    // A spare slot gets an index beyond the list, which empties it of the other tab's game and hides it.
+    for (qsizetype slot = 0; slot < recentModules.size(); ++slot)
+        recentModules[slot]->Activate(entries.value(slot, recentCount));
     SetupForState(entries.isEmpty() ? Inactive : Closed);
 }
 

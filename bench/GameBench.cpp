@@ -162,12 +162,18 @@ void LongSitting::Do(const QString& commands)
 void LongSitting::PlayHand()
 {
     playing = true;
-    const auto canDeal = [] { return Popup::Front() || !Screen::Find({"DEAL", true}).isEmpty(); };
-    Do(R"(wait 0.6)");
-    if (Popup::Front())
-        Do("settle");
-    Do(R"(tap "DEAL" ; see "DRAW" ; tap uiCard1 ; tap uiCard3 ; tap "DRAW")");
-    rig.RunUntil(canDeal);
+    // A goal, an unlock or an offer can come up at any step.
+    const auto await = [this](const char* button) {
+        const auto shown = [&] { return Popup::Front() || !Screen::Find({button, true}).isEmpty(); };
+        rig.RunUntil(shown);
+        rig.RunSeconds(0.6);
+        if (Popup::Front())
+            Do("settle");
+    };
+    Do(R"(tap "DEAL")");
+    await("DRAW");
+    Do(R"(tap uiCard1 ; tap uiCard3 ; tap "DRAW")");
+    await("DEAL");
     playing = false;
     Stage::Window()->grabWindow();
 }

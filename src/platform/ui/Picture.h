@@ -27,6 +27,7 @@ protected:
     void Paint(QPainter& painter) const override;
     QRectF PaintedArea() const override;
     QString LookKey() const override;
+    bool PaintsOnAnyThread() const override { return true; }
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:

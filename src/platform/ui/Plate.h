@@ -35,4 +35,5 @@ protected:
     void Paint(QPainter& painter) const override;
     QRectF PaintedArea() const override;
     QString LookKey() const override;
+    bool PaintsOnAnyThread() const override { return true; }
 };

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <QThreadPool>
 
 namespace {
 
@@ -64,6 +65,11 @@ struct RasterNode : QSGNode {
     Texture texture;
 };
 
+QString TextureKey(const QString& look, const QRectF& area, QSize pixels)
+{
+    return look + QString::asprintf("|%dx%d|%.0f", pixels.width(), pixels.height(), area.width());
+}
+
 QSize PixelsFor(QSizeF size, qreal scale)
 {
     return (size * scale).toSize().expandedTo({1, 1}).boundedTo({MAX_TEXTURE_SIDE, MAX_TEXTURE_SIDE});
@@ -71,14 +77,69 @@ QSize PixelsFor(QSizeF size, qreal scale)
 
 } // namespace
 
+// Paints, on all processors at once, what the next drawing would otherwise paint one after another: a new scene has
+// dozens of pictures and plates.
+class PaintAhead {
+public:
+    static void Add(RasterItem* item)
+    {
+        if (item->window() && std::exchange(followed, item->window()) != item->window())
+            QObject::connect(followed, &QQuickWindow::beforeSynchronizing, followed, &Run, Qt::DirectConnection);
+        waiting.insert(item);
+    }
+    static void Remove(const RasterItem* item) { waiting.remove(item); }
+
+private:
+    struct Job {
+        const RasterItem* item;
+        QRectF area;
+        QSize pixels;
+        QImage image;
+    };
+
+    static void Run();
+
+    static inline QPointer<QQuickWindow> followed;
+    static inline QSet<const RasterItem*> waiting;
+};
+
+void PaintAhead::Run()
+{
+    std::map<QString, Job> jobs;
+    for (const RasterItem* item : std::exchange(waiting, {})) {
+        if (!item->PaintsOnAnyThread() || !item->isVisible() || item->painted || item->PaintedArea().isEmpty())
+            continue;
+        const QRectF area = item->PaintedArea();
+        const QSize pixels = PixelsFor(area.size(), Stage::PixelScale() * item->Resolution());
+        const QString key = TextureKey(item->LookKey(), area, pixels);
+        if (!liveTextures.contains(key) && !recentImages.contains(key))
+            jobs.try_emplace(key, Job{item, area, pixels});
+    }
+    if (jobs.size() < 2)
+        return;
+
+    static QThreadPool painters;
+    for (auto& [key, job] : jobs)
+        painters.start([&job] { job.image = job.item->Rasterise(job.area, job.pixels); });
+    painters.waitForDone();
+    for (const auto& [key, job] : jobs)
+        recentImages.insert(key, new QImage(job.image), job.image.sizeInBytes());
+}
+
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
 }
 
+RasterItem::~RasterItem()
+{
+    PaintAhead::Remove(this);
+}
+
 void RasterItem::Repaint()
 {
     painted = false;
+    PaintAhead::Add(this);
     update();
 }
 
@@ -100,6 +161,7 @@ void RasterItem::CatchUp()
     }
     if (!std::exchange(measured, true))
         Measure();
+    PaintAhead::Add(this);
     update();
 }
 
@@ -169,8 +231,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     if (look.isEmpty()) {
         node->Show(Texture(Upload(window(), rasterise())));
     } else {
-        const QString size = QString::asprintf("|%dx%d|%.0f", pixels.width(), pixels.height(), area.width());
-        node->Show(SharedTexture(window(), look + size, rasterise));
+        node->Show(SharedTexture(window(), TextureKey(look, area, pixels), rasterise));
     }
     return node;
 }

@@ -14,6 +14,7 @@ class RasterItem : public QQuickItem {
 
 public:
     explicit RasterItem(QQuickItem* parent = nullptr);
+    ~RasterItem() override;
 
 protected:
     // Paints in the item's own coordinates. May run on the render thread, while the game's thread waits.
@@ -22,6 +23,8 @@ protected:
     virtual QRectF PaintedArea() const { return boundingRect(); }
     // Names the look, apart from the size. Empty for one that is not worth keeping.
     virtual QString LookKey() const { return {}; }
+    // Whether Paint changes nothing that items share, such as fonts or a cache. Such an item must have a LookKey.
+    virtual bool PaintsOnAnyThread() const { return false; }
     // Texture pixels for each pixel of the screen.
     virtual qreal Resolution() const { return 1; }
     // Works out the item's natural size. Put off until the item is visible.
@@ -36,6 +39,8 @@ protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
 private:
+    friend class PaintAhead;
+
     void CatchUp();
     void Resized();
     QImage Rasterise(const QRectF& area, QSize pixels) const;

@@ -20,7 +20,6 @@ void WireFeatures()
 {
     WireFoundation();
     WireServices();
-    WireBackend();
     WireWallet();
     WireProgression();
     WireShop();

@@ -188,6 +188,7 @@ inline constexpr auto DAILY_REWARD_LASTDAY = "DAILY_REWARD_LASTDAY";
 inline constexpr auto stampCoinsList = "stampCoinsList";
 inline constexpr auto stampRewardCoins = "stampRewardCoins";
 inline constexpr auto OWED_PREMIUM_SPINS = "OWED_PREMIUM_SPINS";
+inline constexpr auto OWED_WHEEL_WIN = "OWED_WHEEL_WIN";
 
 // Tournaments and jackpots: integers
 inline constexpr auto NEEDS_TO_SEE_SESSION_COMPLETE = "NEEDS_TO_SEE_SESSION_COMPLETE";
@@ -197,6 +198,9 @@ inline constexpr auto TRIES_ADD_TO_JACKPOT = "TRIES_ADD_TO_JACKPOT";
 // Tournaments and jackpots: texts
 inline constexpr auto VALUE_ADD_TO_JACKPOT = "VALUE_ADD_TO_JACKPOT";
 inline constexpr auto JackpotFallbackData = "JackpotFallbackData";
+inline constexpr auto UnsentTournamentScore = "UnsentTournamentScore"; // only until the server has the score
+inline constexpr auto UnpaidJackpots = "UnpaidJackpots";
+inline constexpr auto UnpaidPrizes = "UnpaidPrizes";
 
 // Shop, offers, VIP club and live events: integers
 inline constexpr auto HasMadePurchase = "hasMadePurchase";

@@ -158,6 +158,18 @@ TEST_F(SceneTest, OneBackPressClosesTheFrontPopupOnly)
     EXPECT_EQ(TakeCalls(), "scene");
 }
 
+TEST_F(SceneTest, ReparentingKeepsThePlaceOnScreenAndTheComponentRunning)
+{
+    Load(R"(Item { Item { x: 100; y: 40; Probe { objectName: "a"; x: 5; width: 10; height: 10 } }
+                   GameObject { objectName: "other"; x: 700; y: 300 } })");
+    TakeCalls();
+    Component* moved = FindComponent("a");
+    Stage::ReparentInPlace(moved, FindComponent("other"));
+    EXPECT_EQ(moved->parentItem(), FindComponent("other"));
+    EXPECT_EQ(moved->mapToScene({}), QPointF(105, 40));
+    EXPECT_EQ(TakeCalls(), "");
+}
+
 TEST_F(SceneTest, AViewThatOmitsAnItemFailsToLoad)
 {
     EXPECT_THROW(Load("Item { ProbePopup {} }"), std::runtime_error);

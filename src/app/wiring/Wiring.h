@@ -4,7 +4,6 @@
 // folder raises or asks for to the later folders that answer. They run once, before the first scene.
 void WireFoundation();
 void WireServices();
-void WireBackend();
 void WireWallet();
 void WireProgression();
 void WireShop();

@@ -31,7 +31,7 @@ constexpr int MAX_TRIES_TO_ADD_VALUE = 10;
 constexpr float OLD_PART_OF_NEW = 0.95f;
 
 // Their keys are the ticks of the claims' times.
-constexpr UnpaidClaims UNPAID_JACKPOTS("UnpaidJackpots");
+constexpr UnpaidClaims UNPAID_JACKPOTS(PlayerPrefKeys::UnpaidJackpots);
 
 // The server's amounts count in single precision and whole coins. One that does not fit is none.
 double Rounded(double amount)

@@ -20,10 +20,8 @@
 
 namespace {
 
-// On this device only, and only until the server has the score.
-constexpr auto UNSENT_SCORE_KEY = "UnsentTournamentScore";
 constexpr double UPLOAD_RETRY_SECONDS = 5;
-constexpr UnpaidClaims UNPAID_PRIZES("UnpaidPrizes");
+constexpr UnpaidClaims UNPAID_PRIZES(PlayerPrefKeys::UnpaidPrizes);
 
 const QHash<QString, QString> GAME_MODE_IDS{
     {"DEUCES WILD", "PTDeucesWild"},
@@ -215,7 +213,7 @@ void TournamentHandler::UpdatePlayerSession(double score, double coins)
     tournamentPlayerData.coins = coins;
     ++tournamentPlayerData.dataVersion;
     Prefs::SetString(
-        UNSENT_SCORE_KEY,
+        PlayerPrefKeys::UnsentTournamentScore,
         Json::ToText(
             {{"player", recordOwner}, {"roundEnd", tournamentPlayerData.endDate}, {"score", score}, {"coins", coins}}));
     SendPendingScore();
@@ -238,7 +236,7 @@ void TournamentHandler::SendPendingScore()
         if (era == recordEra)
             lastUploadedDataVersion = std::max(lastUploadedDataVersion, version);
         if (UploadedCurrentScore())
-            Prefs::DeleteKey(UNSENT_SCORE_KEY);
+            Prefs::DeleteKey(PlayerPrefKeys::UnsentTournamentScore);
         SendPendingScore();
     };
     const auto failed = [delivered](const BackendError& error) {
@@ -258,7 +256,7 @@ void TournamentHandler::SendPendingScore()
 
 void TournamentHandler::RestoreUnsentScore()
 {
-    const QJsonObject unsent = Json::ParseObject(Prefs::GetString(UNSENT_SCORE_KEY)).value_or(QJsonObject());
+    const QJsonObject unsent = Json::ParseObject(Prefs::GetString(PlayerPrefKeys::UnsentTournamentScore)).value_or(QJsonObject());
     const double missing = unsent["score"].toDouble() - tournamentPlayerData.score;
     if (unsent["player"] != recordOwner || unsent["roundEnd"] != tournamentPlayerData.endDate || missing <= 0)
         return;

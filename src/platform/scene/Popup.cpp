@@ -28,7 +28,7 @@ Popup* Popup::Front()
 {
     Popup* front = nullptr;
     for (Popup* popup : opened) {
-        if (popup && popup->IsCovering() && (!front || DrawingOrder(front) < DrawingOrder(popup)))
+        if (popup && (!front || DrawingOrder(front) < DrawingOrder(popup)))
             front = popup;
     }
     return front;

@@ -21,9 +21,6 @@ public:
 protected:
     virtual void OnBackKey() {}
 
-    // A popup that stays active while it is shut, such as a drawer, overrides this, and calls `BringToFront` when
-    // it opens.
-    virtual bool IsCovering() const { return true; }
     void BringToFront();
 
     void itemChange(ItemChange change, const ItemChangeData& data) override;

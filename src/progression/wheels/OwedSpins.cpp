@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr auto OWED_WHEEL_WIN = "OWED_WHEEL_WIN";
-
 QStringList Owed()
 {
     return Prefs::GetString(PlayerPrefKeys::OWED_PREMIUM_SPINS).split(',', Qt::SkipEmptyParts);
@@ -24,7 +22,7 @@ void SetOwed(const QStringList& productIDs)
 
 double PayFreeWin()
 {
-    const auto coins = static_cast<double>(Format::ParseInt64(Prefs::GetString(OWED_WHEEL_WIN)).value_or(0));
+    const auto coins = static_cast<double>(Format::ParseInt64(Prefs::GetString(PlayerPrefKeys::OWED_WHEEL_WIN)).value_or(0));
     if (coins <= 0)
         return 0;
     OwedSpins::SetFreeWin(0);
@@ -50,7 +48,7 @@ void OwedSpins::Remove(const QString& productID)
 
 void OwedSpins::SetFreeWin(double coins)
 {
-    Prefs::SetString(OWED_WHEEL_WIN, QString::number(coins, 'f', 0));
+    Prefs::SetString(PlayerPrefKeys::OWED_WHEEL_WIN, QString::number(coins, 'f', 0));
 }
 
 void OwedSpins::PayAll()

@@ -1,3 +1,0 @@
-#include "app/wiring/Wiring.h"
-
-void WireBackend() {}

@@ -119,9 +119,11 @@ double StampData::OldStampRewardCoins()
 
 void StampData::ConvertOldValuesIntoNew()
 {
+    // No card ever held so many; a count beyond this is damage, and would fill the memory with stamps.
+    constexpr int MOST_OLD_STAMPS = 100;
     const int count = OldStampsCollected();
     const double total = OldStampRewardCoins();
-    if (count > 0 && total > 0)
+    if (count > 0 && count <= MOST_OLD_STAMPS && total > 0)
         SetStampCoinsList(StampCoinsList() + QList<double>(count, total / count));
     Prefs::SetString(PlayerPrefKeys::stampRewardCoins, "0");
     Prefs::SetInt(PlayerPrefKeys::stampsCollected, 0);

@@ -256,7 +256,8 @@ void TournamentHandler::SendPendingScore()
 
 void TournamentHandler::RestoreUnsentScore()
 {
-    const QJsonObject unsent = Json::ParseObject(Prefs::GetString(PlayerPrefKeys::UnsentTournamentScore)).value_or(QJsonObject());
+    const QJsonObject unsent =
+        Json::ParseObject(Prefs::GetString(PlayerPrefKeys::UnsentTournamentScore)).value_or(QJsonObject());
     const double missing = unsent["score"].toDouble() - tournamentPlayerData.score;
     if (unsent["player"] != recordOwner || unsent["roundEnd"] != tournamentPlayerData.endDate || missing <= 0)
         return;

@@ -22,7 +22,8 @@ void SetOwed(const QStringList& productIDs)
 
 double PayFreeWin()
 {
-    const auto coins = static_cast<double>(Format::ParseInt64(Prefs::GetString(PlayerPrefKeys::OWED_WHEEL_WIN)).value_or(0));
+    const auto coins =
+        static_cast<double>(Format::ParseInt64(Prefs::GetString(PlayerPrefKeys::OWED_WHEEL_WIN)).value_or(0));
     if (coins <= 0)
         return 0;
     OwedSpins::SetFreeWin(0);

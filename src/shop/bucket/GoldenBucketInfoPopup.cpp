@@ -1,7 +1,6 @@
 #include "shop/bucket/GoldenBucketInfoPopup.h"
 
 #include "platform/audio/Audio.h"
-#include "progression/stamps/UIStampPopup.h"
 
 void GoldenBucketInfoPopup::InfoButtonPressed()
 {
@@ -11,8 +10,6 @@ void GoldenBucketInfoPopup::InfoButtonPressed()
 
 void GoldenBucketInfoPopup::CloseButtonPressed()
 {
-    if (Require<UIStampPopup>()->ActiveSelf())
-        return;
     Audio::PlayClick();
     Hide();
 }

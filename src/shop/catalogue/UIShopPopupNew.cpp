@@ -180,12 +180,6 @@ void UIShopPopupNew::UpdateVideoButton()
     watchAdCoinsText = Format::N0(CoinHandler::CoinsForWatchAd());
 }
 
-void UIShopPopupNew::CloseButtonPressed()
-{
-    if (!Require<UIStampPopup>()->ActiveSelf())
-        CoinShopPopup::CloseButtonPressed();
-}
-
 void UIShopPopupNew::CollectCoinsButtonPressed()
 {
     Audio::PlayClick();

@@ -46,7 +46,6 @@ public:
     void UpdatePacks();
     void SetShopButtonsActive(bool active) override;
 
-    Q_INVOKABLE void CloseButtonPressed() override;
     Q_INVOKABLE void CollectCoinsButtonPressed();
     Q_INVOKABLE void WatchVideoButtonPressed();
 

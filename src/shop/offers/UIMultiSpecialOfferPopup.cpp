@@ -5,7 +5,6 @@
 #include "foundation/tween/LerpHelper.h"
 #include "platform/audio/Audio.h"
 #include "platform/text/Format.h"
-#include "progression/stamps/UIStampPopup.h"
 #include "shop/bucket/GoldenBucketButton.h"
 #include "shop/catalogue/LiveOpsPackData.h"
 #include "shop/catalogue/UIShopPopupNew.h"
@@ -126,7 +125,7 @@ void UIMultiSpecialOfferPopup::ActivatePermanentDeal()
 
 void UIMultiSpecialOfferPopup::CloseButtonPressed()
 {
-    if (!interactable || Require<UIStampPopup>()->ActiveSelf())
+    if (!interactable)
         return;
     Audio::PlayClick();
     Hide();

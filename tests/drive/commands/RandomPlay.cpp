@@ -15,6 +15,9 @@ namespace {
 
 constexpr int ACTIONS_BETWEEN_CHECKS = 200;
 constexpr qsizetype REMEMBERED_ACTIONS = 40;
+// The controls that lead to hands being played, and to tournament rounds being paid for.
+constexpr std::array FAVOURITES{"enterNowButton", "dealButton",     "modeButton",
+                                "enterButton",    "newRoundButton", "startRoundButton"};
 
 // A player with no plan, on a bad line, who cannot leave the device alone.
 class RandomPlayer {
@@ -100,12 +103,12 @@ void RandomPlayer::TapSomething()
         return;
     }
 
-    // By name first, or long lists would get nearly every tap. DEAL and the games get half, so that hands are played.
+    // By name first, or long lists would get nearly every tap. A favourite gets as many as all the rest.
     QMap<QString, QList<QPointer<QQuickItem>>> byName;
     for (QQuickItem* control : Screen::Controls(Popup::Front()))
         byName[control->objectName()].append(control);
     QStringList names = byName.keys();
-    for (const char* favourite : {"dealButton", "modeButton"}) {
+    for (const char* favourite : FAVOURITES) {
         if (byName.contains(favourite))
             names += QStringList(names.size(), favourite);
     }

@@ -157,3 +157,35 @@ TEST(Deck, TheShuffleMovesEveryCardAndLosesNone)
         EXPECT_TRUE(std::ranges::equal(cards, fresh, std::not_equal_to()));
     }
 }
+
+TEST(Deck, EachKindLiesInItsOwnOrder)
+{
+    const std::vector<Card> standard = StandardDeck().cards;
+    ASSERT_EQ(standard.size(), 52u);
+    EXPECT_EQ(standard.front(), Card::Parse("2c"));
+    EXPECT_EQ(standard[13], Card::Parse("2d"));
+    EXPECT_EQ(standard.back(), Card::Parse("As"));
+    std::vector<int> codes(standard.size());
+    std::ranges::transform(standard, codes.begin(), &Card::Code);
+    std::ranges::sort(codes);
+    EXPECT_EQ(codes.front(), 0);
+    EXPECT_EQ(codes.back(), 51);
+    EXPECT_EQ(std::ranges::adjacent_find(codes), codes.end());
+
+    const auto wildPlaces = [](const Deck& deck) {
+        std::vector<std::string> wild;
+        for (const Card& card : deck.cards) {
+            if (card.IsWild())
+                wild.push_back(qPrintable(card.ToString()));
+        }
+        return wild;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(wildPlaces(DeucesWildDeck()),
+                ElementsAre("WildTwo/Club", "WildTwo/Diamond", "WildTwo/Heart", "WildTwo/Spade"));
+    EXPECT_THAT(wildPlaces(DoubleJokerDeck()), ElementsAre("Joker/Club", "Joker/Diamond"));
+    EXPECT_EQ(DoubleJokerDeck().cards[2], Card::Parse("2c"));
+    EXPECT_THAT(wildPlaces(DeucesAndJokerDeck()),
+                ElementsAre("Joker/Club", "WildTwo/Club", "WildTwo/Diamond", "WildTwo/Heart", "WildTwo/Spade"));
+    EXPECT_EQ(JokerDeck().cards.size(), 53u);
+}

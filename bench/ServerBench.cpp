@@ -143,11 +143,16 @@ void PageAroundPlayer(benchmark::State& state, DatabaseKind kind)
     player.LogIn();
     player.Function("StartPlayerSession");
 
+    std::vector<double> latencies;
     for (auto _ : state) {
+        const Time::time_point sent = Time::now();
         const Reply reply = player.Client("GetLeaderboardAroundPlayer", TestPlayer::Board(1, ROWS));
+        latencies.push_back(Milliseconds(Time::now() - sent).count());
         if (reply["leaderboard"][ROWS / 2]["position"] != ENTRANTS - 1)
             return state.SkipWithError("The player is not on the page.");
     }
+    std::ranges::sort(latencies);
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
 }
 
 BENCHMARK_CAPTURE(ManyPlayers, sqlite, DatabaseKind::Sqlite)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -78,6 +78,7 @@ std::optional<TournamentPlayerData> TournamentPlayerData::CreateFromJSON(const Q
                                 .bestScore = record["bestScore"].toDouble(),
                                 .prize = record["prize"].toDouble(),
                                 .finalRank = record["finalRank"].toDouble(),
+                                .finalScore = record["finalScore"].toDouble(),
                                 .dataVersion = record["dataVersion"].toInt()};
 }
 

@@ -59,6 +59,8 @@ struct TournamentPlayerData {
     double prize = 0;
     // From 1; 0 while it is not known.
     double finalRank = 0;
+    // The best round of a finished tournament. The server sends it with the result; the game shows rank and prize.
+    double finalScore = 0;
     // Both sides count their own changes.
     int dataVersion = 0;
 

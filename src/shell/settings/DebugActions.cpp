@@ -235,6 +235,7 @@ void SimulateTournamentWin()
 {
     TournamentHandler::tournamentPlayerData.prize = 5'000'000;
     TournamentHandler::tournamentPlayerData.finalRank = 1;
+    TournamentHandler::tournamentPlayerData.finalScore = 6500;
 }
 
 void ActivateTournament()

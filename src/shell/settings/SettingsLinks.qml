@@ -9,23 +9,28 @@ Row {
 
     readonly property int count: email.visible ? 5 : 4
     readonly property real buttonWidth: (width - (count - 1) * spacing) / count
+    // Five buttons leave out their icons, so that the longest label need not shrink alone.
+    readonly property bool crowded: count > 4
 
     component Link: GameButton {
+        property string glyph
+
         height: Style.touchSize
         tone: "blue"
         fontSize: Style.fontSmall
         iconSize: 44
+        icon: root.crowded ? "" : glyph
     }
 
     spacing: Style.gapSmall
 
-    Link { objectName: "buttonPrivacy"; width: root.buttonWidth; text: "PRIVACY"; icon: "privacy"; onClicked: root.options.OnPrivacyButtonPressed() }
+    Link { objectName: "buttonPrivacy"; width: root.buttonWidth; text: "PRIVACY"; glyph: "privacy"; onClicked: root.options.OnPrivacyButtonPressed() }
     Link {
         objectName: "buttonFeedback"
         z: 1
         width: root.buttonWidth
         text: "FEEDBACK"
-        icon: "feedback"
+        glyph: "feedback"
         onClicked: root.options.OnFeedbackButtonPressed()
 
         SpeechBubble {
@@ -46,9 +51,9 @@ Row {
         width: root.buttonWidth
         visible: root.options.emailButtonShown && !root.options.accountDeleted
         text: "E-MAIL"
-        icon: "mail"
+        glyph: "mail"
         onClicked: root.options.OnEmailSettingsButtonPressed()
     }
-    Link { objectName: "buttonTwitter"; width: root.buttonWidth; text: "FOLLOW ON X"; icon: "link"; onClicked: root.options.OnTwitterButtonPressed() }
-    Link { objectName: "buttonFacebook"; width: root.buttonWidth; text: "FACEBOOK"; icon: "link"; onClicked: root.options.OnFacebookButtonPressed() }
+    Link { objectName: "buttonTwitter"; width: root.buttonWidth; text: "FOLLOW ON X"; glyph: "link"; onClicked: root.options.OnTwitterButtonPressed() }
+    Link { objectName: "buttonFacebook"; width: root.buttonWidth; text: "FACEBOOK"; glyph: "link"; onClicked: root.options.OnFacebookButtonPressed() }
 }

@@ -159,6 +159,20 @@ void UIGoalsPopup::ClaimAllButtonPressed()
     Pay(total, true);
 }
 
+QList<GoalModule*> UIGoalsPopup::FreeCards() const
+{
+    QList<GoalModule*> cards = goalModules;
+    cards.removeIf([](const GoalModule* card) { return card->ActiveSelf(); });
+    return cards;
+}
+
+// Of the first card that shows no goal, or 0 when all do.
+int UIGoalsPopup::FirstFreeCardIndex() const
+{
+    const QList<GoalModule*> cards = FreeCards();
+    return cards.isEmpty() ? 0 : static_cast<int>(goalModules.indexOf(cards.first()));
+}
+
 void UIGoalsPopup::TryToCreateNewGoal(bool watchedAd)
 {
     if (watchedAd) {
@@ -168,10 +182,8 @@ void UIGoalsPopup::TryToCreateNewGoal(bool watchedAd)
         adModule->TryToShow(true);
     }
 
-    QList<GoalModule*> freeCards = goalModules;
-    freeCards.removeIf([](const GoalModule* card) { return card->ActiveSelf(); });
-    const int insertIndex = freeCards.isEmpty() ? 0 : static_cast<int>(goalModules.indexOf(freeCards.first()));
-    const QList<GoalPtr> added = GoalGenerator::TryGenerateGoals(insertIndex);
+    QList<GoalModule*> freeCards = FreeCards();
+    const QList<GoalPtr> added = GoalGenerator::TryGenerateGoals(FirstFreeCardIndex());
     for (const GoalPtr& goal : GoalsContainer::ActiveGoals()) {
         if (added.contains(goal) && !freeCards.isEmpty())
             freeCards.takeFirst()->Init(goal, GoalsPopupType::Reroll, true, 0, false);
@@ -184,7 +196,8 @@ void UIGoalsPopup::TryToCreateNewGoal(bool watchedAd)
 
 void UIGoalsPopup::RerollGoal(GoalModule* card, const GoalPtr& goal)
 {
-    const GoalPtr replacement = GoalGenerator::RerollGoal(goal, static_cast<int>(goalModules.indexOf(card)));
+    // The replacement joins the list where a new goal would, and shows on this card until the next opening.
+    const GoalPtr replacement = GoalGenerator::RerollGoal(goal, FirstFreeCardIndex());
     card->Hide();
     card->Init(replacement, GoalsPopupType::Reroll, false, 0, false);
     CheckProgressing();

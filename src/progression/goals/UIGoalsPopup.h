@@ -61,6 +61,8 @@ private:
     void Hide();
     void ReorderModules();
     bool CardsAreDone(qsizetype count) const;
+    QList<GoalModule*> FreeCards() const;
+    int FirstFreeCardIndex() const;
     void ShowOutOfGoals();
     void ShowAllGoalsCompletedAnimation();
 

@@ -13,6 +13,8 @@ void MedalGained::Setup(MedalType type, MedalState tier, int value)
     bannerImage = "medals/banner" + QString::number(static_cast<int>(tier));
     sparkleEffectGold = tier == MedalState::Gold;
     sparkleEffectPlatinum = tier == MedalState::Platinum;
+    const ProfilePopup* profile = Find<ProfilePopup>();
+    opensProfile = !profile || !profile->ActiveInHierarchy();
 }
 
 void MedalGained::BannerPressed()
@@ -23,6 +25,10 @@ void MedalGained::BannerPressed()
 
 void MedalGainedHolder::OnStart()
 {
+    ProfilePopup::OnShow.AddListener(this, [this] {
+        for (MedalGained* banner : medals)
+            banner->opensProfile = false;
+    });
     Watch(StatsAccessor::OnGamesPlayedChanged, MedalType::GamesPlayed, 0);
     Watch(GoalGlobals::OnGoalsCompletedChanged, MedalType::GoalsCompleted, 1);
     Watch(StatsAccessor::OnMegaJackpotsWonChanged, MedalType::MegaJackpotWon, 2);

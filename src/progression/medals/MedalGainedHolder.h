@@ -13,6 +13,8 @@ class MedalGained : public Component {
     VIEW_STATE(QString, valueText)
     VIEW_STATE(bool, sparkleEffectGold)
     VIEW_STATE(bool, sparkleEffectPlatinum)
+    // Over the open profile, whose close button it may lie on, a tap goes through it.
+    VIEW_STATE(bool, opensProfile, true)
 
 public:
     void Setup(MedalType type, MedalState tier, int value);

@@ -29,6 +29,7 @@ MedalGained {
         PressButton {
             objectName: "bannerButton"
             anchors.fill: parent
+            enabled: root.opensProfile
             onClicked: root.BannerPressed()
 
             Picture { anchors.fill: parent; name: root.bannerImage; Shine { mask: root.bannerImage } }

@@ -104,6 +104,25 @@ TEST(Goals, OnlyAnUnreadableEntryIsLost)
     EXPECT_EQ(Active(0)->CoinReward(), 400);
 }
 
+TEST(Goals, TheFilteredListsKeepTheOrderOfTheCards)
+{
+    // Claimed and seen; finished and seen, but not announced; unfinished and unseen; finished, unseen, unannounced.
+    StartWith("4,100,100,1,1,1,100;7,25,25,0,1,0,100;22,2,5,0,0,0,100;12,9,3,0,0,0,100");
+    const auto ids = [](const QList<GoalPtr>& goals) {
+        QList<int> found;
+        for (const GoalPtr& goal : goals)
+            found.append(goal->model.Id);
+        return found;
+    };
+    EXPECT_EQ(ids(GoalsContainer::ActiveGoals()), QList<int>({4, 7, 22, 12}));
+    EXPECT_EQ(ids(GoalsContainer::ActiveUnfinishedGoals()), QList<int>({22}));
+    EXPECT_EQ(ids(GoalsContainer::ClaimableGoals()), QList<int>({7, 12}));
+    EXPECT_EQ(ids(GoalsContainer::ClaimedGoals()), QList<int>({4}));
+    EXPECT_EQ(ids(GoalsContainer::UnclaimedGoals()), QList<int>({7, 22, 12}));
+    EXPECT_EQ(ids(GoalsContainer::UnseenGoals()), QList<int>({22, 12}));
+    EXPECT_EQ(ids(GoalsContainer::FinishedUnseenGoals()), QList<int>({7, 12}));
+}
+
 TEST(Goals, ANewGoalCountsAsSeenOnlyWhileThePopupLives)
 {
     StartWith("", 1);

@@ -45,14 +45,29 @@ void GoalsContainer::Reload()
     GoalGenerator::TryGenerateGoals(0);
 }
 
+QList<GoalPtr> GoalsContainer::ActiveUnfinishedGoals()
+{
+    return GoalsWhere([](const GoalPtr& goal) { return !goal->IsFinished(); });
+}
+
 QList<GoalPtr> GoalsContainer::ClaimableGoals()
 {
     return GoalsWhere(&Goal::IsClaimable);
 }
 
+QList<GoalPtr> GoalsContainer::ClaimedGoals()
+{
+    return GoalsWhere([](const GoalPtr& goal) { return goal->WasClaimed; });
+}
+
 QList<GoalPtr> GoalsContainer::UnclaimedGoals()
 {
     return GoalsWhere([](const GoalPtr& goal) { return !goal->WasClaimed; });
+}
+
+QList<GoalPtr> GoalsContainer::UnseenGoals()
+{
+    return GoalsWhere([](const GoalPtr& goal) { return !goal->WasSeen; });
 }
 
 QList<GoalPtr> GoalsContainer::FinishedUnseenGoals()

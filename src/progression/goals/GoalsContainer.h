@@ -12,8 +12,12 @@ public:
     static void GameStarted();
 
     static const QList<GoalPtr>& ActiveGoals() { return actualActiveGoals; }
+    // Each a new list, in the order of the cards.
+    static QList<GoalPtr> ActiveUnfinishedGoals();
     static QList<GoalPtr> ClaimableGoals();
+    static QList<GoalPtr> ClaimedGoals();
     static QList<GoalPtr> UnclaimedGoals();
+    static QList<GoalPtr> UnseenGoals();
     // Finished, and not announced yet.
     static QList<GoalPtr> FinishedUnseenGoals();
     static bool HasProgressToShow();

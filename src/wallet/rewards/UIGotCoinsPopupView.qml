@@ -68,7 +68,7 @@ UIGotCoinsPopup {
     Label {
         id: amount
         objectName: "coinTextLarge"
-        anchors { centerIn: parent; verticalCenterOffset: 245 }
+        anchors { centerIn: parent; verticalCenterOffset: 230 }
         width: 1400
         height: 200
         visible: text !== ""
@@ -82,7 +82,8 @@ UIGotCoinsPopup {
     GameButton {
         id: collect
         objectName: "collectButton"
-        anchors { horizontalCenter: parent.horizontalCenter; top: amount.bottom; topMargin: Style.gapSmall }
+        // The amount grows to its full size while the button pops in below it.
+        anchors { horizontalCenter: parent.horizontalCenter; top: amount.bottom; topMargin: Style.gap }
         visible: root.canBeClosed || root.closing
         text: "COLLECT"
         tone: "green"

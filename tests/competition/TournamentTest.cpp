@@ -2,6 +2,8 @@
 #include "backend/functions/Json.h"
 #include "competition/tournament/TournamentEntry.h"
 #include "competition/tournament/TournamentHandler.h"
+#include "competition/tournament/TournamentPopup.h"
+#include "competition/tournament/TournamentTooltips.h"
 #include "foundation/PlayerPrefKeys.h"
 #include "foundation/time/KXNetwork.h"
 #include "platform/storage/Prefs.h"
@@ -195,6 +197,29 @@ TEST_F(Tournaments, FriendsWhoHaveNotEnteredFollowThoseWithAScore)
                      row["score"].toString();
     }
     EXPECT_THAT(shown, ElementsAre("1 Al Ash 1,200", "2 Player 0", "3 Bea Brook 0", "4 Player #C 0"));
+}
+
+TEST_F(Tournaments, ThePrizeTooltipShowsTheFirstNineBracketsAndMarksTheOwn)
+{
+    Reload(With(TOURNAMENT, {{"prizePoolDataString", "3,900,4,800,5,700,6,600,7,500,8,400,9,300,10,200,30,100,40,50"}}),
+           ROUND);
+    auto* tooltip = static_cast<TournamentTooltipPrizepool*>(
+        LoadQml("import Felmarsh.Competition\nTournamentTooltipPrizepool { infoTapArea: Item {} }"));
+    const auto shown = [&](int position) {
+        TournamentPopup::loadedPlayerLeaderboardPos = position;
+        tooltip->Hide();
+        tooltip->Show();
+        QStringList names;
+        for (const QVariant& line : tooltip->lines())
+            names << line.toMap()["name"].toString();
+        return names;
+    };
+    const QString own = "<color=#ffffff><u><b>%1</b></u></color>";
+    EXPECT_THAT(shown(-1), ElementsAre("Rank 3", "Rank 4", "Rank 5", "Rank 6", "Rank 7", "Rank 8", "Rank 9", "Rank 10",
+                                       "Rank 11-30"));
+    EXPECT_EQ(shown(0).first(), "Rank 3");
+    EXPECT_EQ(shown(2).first(), own.arg("Rank 3"));
+    EXPECT_EQ(shown(19).last(), own.arg("Rank 11-30"));
 }
 
 } // namespace

@@ -201,8 +201,9 @@ TEST_F(Tournaments, FriendsWhoHaveNotEnteredFollowThoseWithAScore)
 
 TEST_F(Tournaments, ThePrizeTooltipShowsTheFirstNineBracketsAndMarksTheOwn)
 {
-    Reload(With(TOURNAMENT, {{"prizePoolDataString", "3,900,4,800,5,700,6,600,7,500,8,400,9,300,10,200,30,100,40,50"}}),
-           ROUND);
+    const QJsonObject tournament =
+        With(TOURNAMENT, {{"prizePoolDataString", "3,900,4,800,5,700,6,600,7,500,8,400,9,300,10,200,30,100,40,50"}});
+    Reload(tournament, With(ROUND, {{"sessionActive", false}, {"finishedSessions", 0}}));
     auto* tooltip = static_cast<TournamentTooltipPrizepool*>(
         LoadQml("import Felmarsh.Competition\nTournamentTooltipPrizepool { infoTapArea: Item {} }"));
     const auto shown = [&](int position) {
@@ -215,6 +216,9 @@ TEST_F(Tournaments, ThePrizeTooltipShowsTheFirstNineBracketsAndMarksTheOwn)
         return names;
     };
     const QString own = "<color=#ffffff><u><b>%1</b></u></color>";
+    // Without a round the server's place means nothing.
+    EXPECT_EQ(shown(2).first(), "Rank 3");
+    Reload(tournament, ROUND);
     EXPECT_THAT(shown(-1), ElementsAre("Rank 3", "Rank 4", "Rank 5", "Rank 6", "Rank 7", "Rank 8", "Rank 9", "Rank 10",
                                        "Rank 11-30"));
     EXPECT_EQ(shown(0).first(), "Rank 3");

@@ -42,7 +42,9 @@ void TournamentTooltipGameMode::Init()
 
 void TournamentTooltipPrizepool::Init()
 {
-    const int ownRank = TournamentPopup::loadedPlayerLeaderboardPos + 1;
+    // The server places a player without a round below everyone else: that is no rank of theirs.
+    const int ownRank =
+        TournamentHandler::tournamentPlayerData.HasPlayed() ? TournamentPopup::loadedPlayerLeaderboardPos + 1 : 0;
     const QList<PrizeBracket> table = TournamentHandler::tournamentData.prizeTable.mid(0, MOST_BRACKETS);
     QVariantList brackets;
     for (qsizetype i = 0; i < table.size(); ++i) {

@@ -98,7 +98,9 @@ TEST_F(JackpotTest, AsksAgainSoonAfterAnUnreadableFirstPollAndShowsTheResetAmoun
 TEST_F(JackpotTest, RoundsAClaimHalfToEven)
 {
     server->replies["claim"] = R"({"winamount": 1234567.5, "newJackpot": 500000})";
+    JackpotDataHandler::JackpotWinFailed = true;
     JackpotDataHandler::SetJackpotWin("JACKS OR BETTER");
+    EXPECT_FALSE(JackpotDataHandler::JackpotWinFailed);
     RunFrames(1);
     EXPECT_TRUE(JackpotDataHandler::JackpotWinHandeled);
     EXPECT_EQ(JackpotDataHandler::JackpotWin, 1'234'568);

@@ -97,7 +97,7 @@ void JackpotDataHandler::AddValueToJackpot(double value)
 
 void JackpotDataHandler::SetJackpotWin(const QString& gamemode, double flushWin)
 {
-    JackpotWinHandeled = false;
+    JackpotWinHandeled = JackpotWinFailed = false;
     JackpotWin = 0;
     timeCounter = POLL_SOON;
     LogManager::Log("Claim Jackpot", 1);

@@ -22,6 +22,9 @@ public:
     // The claim has ended, and won this much. The table clears the flag when it has taken the win.
     static inline bool JackpotWinHandeled = false;
     static inline double JackpotWin = 0;
+    // A claim marked as failed. Every claim clears it, and no claim marks it: the server answers a refusal with a
+    // win of nothing, which the table pays as the hand's own win.
+    static inline bool JackpotWinFailed = false;
 
     // The pool has been won, and the winners list fetched again.
     static inline Event<> OnJackpotWasClaimed;

@@ -67,6 +67,7 @@ TEST(LayoutAdapters, ActOnlyOnAScreenOfTheirShape)
         {"IPhoneXRectSize { stretched: true }", phone, untouched},
         {"IPhoneXResize { scaleX: 2; scaleY: 2 }", phone, {-40, -40, 200, 200}},
         {"IPhoneXCanvas {}", phone, {10, 10, 2160, 1080}},
+        {"UIComponentScaler {}", phone, untouched},
     };
     for (const auto& [adapter, itsScreen, adapted] : cases) {
         for (const QSize screen : {tablet, phone}) {

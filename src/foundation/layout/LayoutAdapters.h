@@ -152,3 +152,9 @@ public:
 private:
     bool Applies() const override { return UseScaler(); }
 };
+
+// A marker that scenes place on items which are sized by hand. It changes nothing on any screen.
+class UIComponentScaler : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+};

@@ -50,6 +50,10 @@ UIShopPopup {
             columns: 2
             spacing: Style.gap
 
+            // The special pack's holder takes part of the row: all six amounts step down together, so that none is
+            // shrunk alone.
+            readonly property bool narrow: special.visible
+
             Repeater {
                 model: root.items
 
@@ -58,17 +62,17 @@ UIShopPopup {
                     width: (items.width - items.spacing) / 2
                     height: 168
 
-                    Picture { id: pile; x: Style.gapSmall; anchors.verticalCenter: parent.verticalCenter; width: 140; name: "ui/piles/" + (index + 1) }
+                    Picture { id: pile; x: Style.gapSmall; anchors.verticalCenter: parent.verticalCenter; width: items.narrow ? 112 : 140; name: "ui/piles/" + (index + 1) }
                     Label {
                         anchors { left: pile.right; right: buy.left; margins: Style.gapSmall; verticalCenter: parent.verticalCenter }
                         text: modelData.coinsText
                         color: Style.textGold
-                        fontSize: Style.fontLarge
+                        fontSize: items.narrow ? Style.fontBody : Style.fontLarge
                     }
                     PriceButton {
                         id: buy
                         anchors { right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter }
-                        width: 190
+                        width: items.narrow ? 176 : 190
                         price: modelData.priceText
                         interactable: root.shopButtonsActive && price !== ""
                         onClicked: root.BuyButtonPressed(modelData.storeID)

@@ -74,6 +74,24 @@ TEST_F(Ads, AnInterstitialIsReplacedAfterAnHour)
     }
 }
 
+TEST_F(Ads, TheSpareHandlersAreNeverReadyAndShowNothing)
+{
+    const LogRecord log(LogType::Info);
+    InterstitialAdHandlerFacebook social;
+    InterstitialAdHandlerDebug debug;
+    UnskippableVideoAdHandlerDebug video;
+    static bool closed = false;
+    social.Init("fb");
+    social.ShowAd([] { closed = true; });
+    debug.ShowAd([] { closed = true; });
+    video.ShowAd([](bool) { closed = true; });
+    RunFrames(2);
+    EXPECT_FALSE(social.IsReady() || debug.IsReady() || video.IsReady());
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(log.lines, QStringList({"Facebook interstitial set up: fb", "Facebook interstitial has no ad to show"}));
+    EXPECT_TRUE(std::ranges::none_of(record, [](const Sandbox::Entry& entry) { return entry.service == "ads"; }));
+}
+
 TEST_F(Ads, NothingIsRequestedBeforeConsentAndEmptyIdsThrow)
 {
     Device::kind = DeviceKind::FireOS;

@@ -127,3 +127,13 @@ bool UnskippableVideoAdHandlerSupersonic::IsReady() const
 {
     return AdNetwork::Get().IsRewardedVideoAvailable();
 }
+
+void InterstitialAdHandlerFacebook::Init(const QString& adID)
+{
+    Log::Info("Facebook interstitial set up: " + adID);
+}
+
+void InterstitialAdHandlerFacebook::ShowAd(Action)
+{
+    Log::Info("Facebook interstitial has no ad to show");
+}

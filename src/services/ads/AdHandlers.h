@@ -68,6 +68,15 @@ public:
     void CheckIfInterstitialNeedsReload() override {}
 };
 
+// For the social network's own ad service, which the game does not use: it only says what it was asked.
+class InterstitialAdHandlerFacebook : public IInterstitialAdHandler {
+public:
+    void Init(const QString& adID) override;
+    void ShowAd(Action onClosed) override;
+    bool IsReady() const override { return false; }
+    void CheckIfInterstitialNeedsReload() override {}
+};
+
 class UnskippableVideoAdHandlerDebug : public IUnskippableVideoAdHandler {
 public:
     void Init(const QString&) override {}

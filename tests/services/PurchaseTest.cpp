@@ -66,6 +66,12 @@ TEST_F(Purchase, IsGrantedThenAnnouncedThenTracked)
 
     Buy("pack3");
     EXPECT_EQ(TakeEvents(), "starts grant:pack3 bought ends");
+    QStringList sent;
+    for (const Sandbox::Entry& entry : record) {
+        if (entry.service == "attribution")
+            sent.append(entry.name);
+    }
+    EXPECT_EQ(sent, (QStringList{Adjust::PURCHASING_USER, Adjust::PURCHASE_125000_COINS}));
     EXPECT_TRUE(Last("store", "request", "payload").toString().contains(QRegularExpression("^[0-9a-zA-Z]{16}$")));
     EXPECT_EQ(Told("attribution", Adjust::PURCHASE_125000_COINS),
               (QList{QJsonObject{{"os", "android"}, {"revenue", 6.99}, {"currency", "USD"}}}));

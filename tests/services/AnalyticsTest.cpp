@@ -68,6 +68,14 @@ TEST_F(Analytics, ARefusalStopsCollection)
     EXPECT_TRUE(Told("analytics", "goals").isEmpty());
 }
 
+TEST_F(Analytics, FireOSCollectsWhateverTheAnswer)
+{
+    Prefs::SetString("PrivacyConsentGiven", "ConsentGivenNo");
+    Start(DeviceKind::FireOS);
+    FirebaseEventCreator::LogEvent("goals");
+    EXPECT_EQ(Told("analytics", "goals").size(), 1);
+}
+
 TEST_F(Analytics, TheAverageBetIsOfTheLastHundredThatCanBeRead)
 {
     Prefs::SetString("Last100Bets", "x,,NaN");

@@ -96,6 +96,12 @@ TEST_F(Purchase, ASecondRequestIsIgnoredAndACancelFreesTheStore)
     EXPECT_EQ(TakeEvents(), "starts failed ends");
     Buy("pack2");
     EXPECT_EQ(TakeEvents(), "starts grant:pack2 bought ends");
+
+    // Only iOS restores; elsewhere the answer comes at once and leaves the store free.
+    SVB::purchase.RestorePurchases(true);
+    EXPECT_EQ(TakeEvents(), "restored");
+    EXPECT_FALSE(SVB::purchase.isBusy);
+    EXPECT_TRUE(Told("store", "restore").isEmpty());
 }
 
 TEST_F(Purchase, TheIndicatorAlwaysEnds)

@@ -30,6 +30,23 @@ TEST_F(Analytics, EventsAreEchoedUnderTheirStoredNames)
     EXPECT_THROW(SVB::analytics.TrackEvent(""), std::invalid_argument);
 }
 
+TEST_F(Analytics, OnlyTheAttributionProviderSendsAnything)
+{
+    using Provider = AnalyticsProvider::ServiceProvider;
+    Start();
+    for (const Provider provider : {Provider::Debug, Provider::GameAnalytics, Provider::EngineAnalytics}) {
+        SVB::analytics.Init({provider});
+        record.clear();
+        SVB::analytics.TrackEvent(Adjust::HANDS_PLAYED_JACKS_OR_BETTER);
+        SVB::analytics.TrackEvent(Adjust::BONUS_COLLECTED, 5);
+        EXPECT_TRUE(record.isEmpty());
+    }
+    SVB::analytics.Init({Provider::Adjust});
+    SVB::analytics.TrackEvent(Adjust::BONUS_COLLECTED, 5);
+    EXPECT_EQ(Told("attribution", Adjust::BONUS_COLLECTED).size(), 1);
+    EXPECT_EQ(Told("analytics", "bonus_collected").size(), 1);
+}
+
 TEST_F(Analytics, AfterAFailedCheckOnlyAttributionGoes)
 {
     Sandbox::faults = {Sandbox::Fault::Analytics};
@@ -49,6 +66,14 @@ TEST_F(Analytics, ARefusalStopsCollection)
     Start();
     FirebaseEventCreator::LogEvent("goals");
     EXPECT_TRUE(Told("analytics", "goals").isEmpty());
+}
+
+TEST_F(Analytics, FireOSCollectsWhateverTheAnswer)
+{
+    Prefs::SetString("PrivacyConsentGiven", "ConsentGivenNo");
+    Start(DeviceKind::FireOS);
+    FirebaseEventCreator::LogEvent("goals");
+    EXPECT_EQ(Told("analytics", "goals").size(), 1);
 }
 
 TEST_F(Analytics, TheAverageBetIsOfTheLastHundredThatCanBeRead)

@@ -66,6 +66,12 @@ TEST_F(Purchase, IsGrantedThenAnnouncedThenTracked)
 
     Buy("pack3");
     EXPECT_EQ(TakeEvents(), "starts grant:pack3 bought ends");
+    QStringList sent;
+    for (const Sandbox::Entry& entry : record) {
+        if (entry.service == "attribution")
+            sent.append(entry.name);
+    }
+    EXPECT_EQ(sent, (QStringList{Adjust::PURCHASING_USER, Adjust::PURCHASE_125000_COINS}));
     EXPECT_TRUE(Last("store", "request", "payload").toString().contains(QRegularExpression("^[0-9a-zA-Z]{16}$")));
     EXPECT_EQ(Told("attribution", Adjust::PURCHASE_125000_COINS),
               (QList{QJsonObject{{"os", "android"}, {"revenue", 6.99}, {"currency", "USD"}}}));
@@ -90,6 +96,12 @@ TEST_F(Purchase, ASecondRequestIsIgnoredAndACancelFreesTheStore)
     EXPECT_EQ(TakeEvents(), "starts failed ends");
     Buy("pack2");
     EXPECT_EQ(TakeEvents(), "starts grant:pack2 bought ends");
+
+    // Only iOS restores; elsewhere the answer comes at once and leaves the store free.
+    SVB::purchase.RestorePurchases(true);
+    EXPECT_EQ(TakeEvents(), "restored");
+    EXPECT_FALSE(SVB::purchase.isBusy);
+    EXPECT_TRUE(Told("store", "restore").isEmpty());
 }
 
 TEST_F(Purchase, TheIndicatorAlwaysEnds)

@@ -1,4 +1,5 @@
 #include "backend/statistics/StatsAccessor.h"
+#include "foundation/tween/ColorTool.h"
 #include "platform/time/DeviceClock.h"
 #include "table/TableFixture.h"
 #include "table/common/GamePlayTimer.h"
@@ -70,6 +71,40 @@ TEST_F(TableTest, ADealtFlushCountsForEveryHandButAHeldOneDoesNot)
     GameCoreMulti::OnHitFlushWithoutHoldingCards.AddListener(table, [&] { ++flushes; });
     Play("2s 5s 7s 9s Ks");
     EXPECT_EQ(flushes, 10);
+}
+
+TEST_F(TableTest, ADealGreysTheButtonLabelsInATenthOfASecondAndTheDrawBringsDealBack)
+{
+    for (const bool multi : {false, true}) {
+        multi ? static_cast<PokerTable*>(OpenMulti(3)) : OpenSingle();
+        const auto fader = [&](const char* button) {
+            return table->findChild<QQuickItem*>(button)->findChild<ButtonTextFader*>();
+        };
+        const auto label = [&](const char* button) {
+            return SpriteRendererExtension::Color(fader(button)->buttonText);
+        };
+        const char* bet = multi ? "betButton" : "bet1Button";
+        const QColor active = label(bet);
+        ASSERT_EQ(active, fader(bet)->activeColor);
+
+        Stack(NOTHING);
+        table->DealButtonPressed();
+        RunSeconds(0.05);
+        EXPECT_EQ(fader(bet)->parentItem()->property("interactable"), false);
+        EXPECT_NE(label(bet), active);
+        EXPECT_NE(label(bet), fader(bet)->inactiveColor);
+        RunSeconds(0.06);
+        EXPECT_EQ(label(bet), fader(bet)->inactiveColor);
+        EXPECT_EQ(label("menuButton"), fader("menuButton")->inactiveColor);
+
+        RunSeconds(1);
+        EXPECT_EQ(label("dealButton"), fader("dealButton")->activeColor);
+        EXPECT_EQ(label(bet), fader(bet)->inactiveColor);
+        HoldAllAndDraw();
+        RunSeconds(1);
+        EXPECT_EQ(label(bet), active);
+        EXPECT_EQ(fader(bet)->parentItem()->property("interactable"), true);
+    }
 }
 
 TEST_F(TableTest, TheLargestStakeAndItsWinKeepEveryDigit)

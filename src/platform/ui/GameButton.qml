@@ -17,7 +17,11 @@ PressButton {
     property string face
     // Whether the plate cross-fades to grey and back, rather than changing at once.
     property bool fades
+    property int fadeDuration: Style.quick
     property real vividness: interactable ? 1 : 0
+    // The label's colour. A button whose label something else fades gives it a fixed one.
+    property color ink: shades.ink
+    readonly property alias label: label
 
     readonly property var shades: Style.tone(plate.tone)
     readonly property bool darkInk: Qt.colorEqual(shades.ink, Style.textDark)
@@ -30,7 +34,7 @@ PressButton {
 
     Behavior on vividness {
         enabled: root.fades
-        NumberAnimation { duration: Style.quick }
+        NumberAnimation { duration: root.fadeDuration }
     }
 
     Plate {
@@ -70,7 +74,7 @@ PressButton {
         text: root.text
         fontSize: root.fontSize
         weight: Font.Black
-        color: root.shades.ink
+        color: root.ink
         outlineColor: root.darkInk || !root.interactable ? "transparent" : root.shades.dark
         shadow: !root.darkInk
     }

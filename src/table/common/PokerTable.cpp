@@ -250,22 +250,35 @@ void PokerTable::Interrupt()
 void PokerTable::EnableAllButtons()
 {
     Log::Info("EnableAllButtons");
-    buttonsEnabled = true;
-    dealEnabled = !refusesHands;
+    SetButtonsInteractable(true);
+    SetDealInteractable(!refusesHands);
 }
 
 void PokerTable::DisableAllButtons()
 {
     Log::Info("DisableAllButtons");
-    buttonsEnabled = false;
-    dealEnabled = false;
+    SetButtonsInteractable(false);
+    SetDealInteractable(false);
     isBlinking = false;
+}
+
+void PokerTable::SetButtonsInteractable(bool interactable)
+{
+    buttonsEnabled = interactable;
+    for (ButtonTextFader* fader : buttonFaders)
+        fader->SetInteractible(interactable);
+}
+
+void PokerTable::SetDealInteractable(bool interactable)
+{
+    dealEnabled = interactable;
+    dealButtonFader->SetInteractible(interactable);
 }
 
 void PokerTable::RefuseFurtherHands()
 {
     refusesHands = true;
-    dealEnabled = false;
+    SetDealInteractable(false);
 }
 
 void PokerTable::ResetButtons()
@@ -282,7 +295,7 @@ void PokerTable::ShowSkipButton()
 {
     skipButtonActive = true;
     dealButtonText = "SKIP";
-    dealEnabled = true;
+    SetDealInteractable(true);
     isBlinking = false;
 }
 
@@ -329,7 +342,7 @@ void PokerTable::OfferDraw()
 {
     Trace("DealDone");
     dealButtonText = "DRAW";
-    dealEnabled = !refusesHands;
+    SetDealInteractable(!refusesHands);
 }
 
 void PokerTable::LockHolds()

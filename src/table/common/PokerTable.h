@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/widgets/ButtonTextFader.h"
 #include "table/common/JackpotHandOff.h"
 #include "table/common/TablePrompts.h"
 #include "table/common/TrainerCoach.h"
@@ -35,6 +36,10 @@ class PokerTable : public OpenTable {
     VIEW_ITEM(UIMessage, uiMessage)
     VIEW_ITEM(UITrainer, uiTrainer)
     VIEW_ITEM(JackpotHandOff, jackpotHandOff)
+    // The buttons whose labels fade as they are switched on and off: those that follow `buttonsEnabled`, and the deal
+    // button.
+    VIEW_ITEMS(ButtonTextFader, buttonFaders)
+    VIEW_ITEM(ButtonTextFader, dealButtonFader)
 
 public:
     static constexpr int MAX_BET = PaytableRow::MAX_BET;
@@ -106,6 +111,7 @@ protected:
     // Closes the denomination picker and finishes a count-up, as nearly every button does first.
     void Interrupt();
     void DisableAllButtons();
+    void SetDealInteractable(bool interactable);
     // Nothing switches the deal button on again.
     void RefuseFurtherHands();
 
@@ -142,6 +148,7 @@ private:
     void DrawTexts();
     void DrawCount();
     void ShowSkipButton();
+    void SetButtonsInteractable(bool interactable);
     void ShowTrainerCards(const Hand& bestHold);
     void HideTrainerCards();
 

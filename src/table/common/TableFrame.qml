@@ -13,6 +13,9 @@ Item {
     property bool showsWallet: true
     property bool showsOptions: true
     property bool warnsOfLastBet
+    // The table switches MENU and DEAL on and off through these.
+    readonly property alias menuFader: menuButton.fader
+    readonly property alias dealFader: dealButton.fader
 
     // The corners hold the round buttons of the features: give one of these as its `parent`.
     readonly property alias leftRail: leftRail
@@ -131,14 +134,11 @@ Item {
         width: 1840
         height: Style.buttonHeight
 
-        GameButton {
+        TableButton {
             id: menuButton
             objectName: "menuButton"
-            fades: true
             width: 200
             text: "MENU"
-            tone: "blue"
-            interactable: root.table.buttonsEnabled
             onClicked: root.table.MenuButtonPressed()
         }
         Row {
@@ -146,18 +146,17 @@ Item {
             anchors { left: menuButton.right; leftMargin: spacing }
             spacing: 16
         }
-        GameButton {
+        TableButton {
             id: dealButton
 
             readonly property bool blinking: root.table.isBlinking && interactable
 
             objectName: "dealButton"
-            fades: true
             anchors.right: parent.right
             width: 380
             text: root.table.dealButtonText
             fontSize: 56
-            interactable: root.table.dealEnabled
+            tone: "gold"
             shining: blinking
             onClicked: root.table.DealButtonPressed()
 

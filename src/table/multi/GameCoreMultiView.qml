@@ -18,6 +18,8 @@ GameCoreMulti {
     uiTrainer: trainer
     gamePaytable: paytable
     jackpotHandOff: handOff
+    buttonFaders: [frame.menuFader, seePaysButton.fader, creditsButton.fader, handsButton.fader, betButton.fader]
+    dealButtonFader: frame.dealFader
 
     TableFrame {
         id: frame
@@ -33,10 +35,10 @@ GameCoreMulti {
                 width: 280
                 onClicked: root.BuyCoinsButtonPressed()
             },
-            TableButton { objectName: "seePaysButton"; table: root; width: 200; text: "SEE\nPAYS"; fontSize: 34; onClicked: root.SeePaysButtonPressed() },
-            TableButton { objectName: "creditsButton"; table: root; width: 184; text: root.creditsButtonText; onClicked: root.CreditsButtonPressed() },
-            TableButton { objectName: "handsButton"; table: root; width: 250; text: root.selectHandText; fontSize: 34; onClicked: root.HandsButtonPressed() },
-            TableButton { objectName: "betButton"; table: root; width: 250; text: root.betPerHandText; fontSize: 34; tone: "red"; onClicked: root.BetButtonPressed() }
+            TableButton { id: seePaysButton; objectName: "seePaysButton"; width: 200; text: "SEE\nPAYS"; fontSize: 34; onClicked: root.SeePaysButtonPressed() },
+            TableButton { id: creditsButton; objectName: "creditsButton"; width: 184; text: root.creditsButtonText; onClicked: root.CreditsButtonPressed() },
+            TableButton { id: handsButton; objectName: "handsButton"; width: 250; text: root.selectHandText; fontSize: 34; onClicked: root.HandsButtonPressed() },
+            TableButton { id: betButton; objectName: "betButton"; width: 250; text: root.betPerHandText; fontSize: 34; tone: "red"; onClicked: root.BetButtonPressed() }
         ]
     }
 

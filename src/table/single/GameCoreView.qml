@@ -23,6 +23,8 @@ GameCore {
     uiTrainer: trainer
     uiPaytable: paytable
     jackpotHandOff: handOff
+    buttonFaders: [frame.menuFader, doubleButton.fader, creditsButton.fader, bet1Button.fader, bet5Button.fader]
+    dealButtonFader: frame.dealFader
 
     TableFrame {
         id: frame
@@ -42,17 +44,17 @@ GameCore {
                 onClicked: root.BuyCoinsButtonPressed()
             }
             TableButton {
+                id: doubleButton
                 objectName: "doubleButton"
-                table: root
                 visible: root.canDouble
                 text: "DOUBLE"
                 tone: "orange"
                 shining: true
                 onClicked: root.DoubleUpPressed()
             }
-            TableButton { objectName: "creditsButton"; table: root; width: 220; text: root.creditsButtonText; onClicked: root.CreditsButtonPressed() }
-            TableButton { objectName: "bet1Button"; table: root; width: 310; text: "BET ONE"; onClicked: root.Bet1ButtonPressed() }
-            TableButton { objectName: "bet5Button"; table: root; width: 310; text: "BET MAX"; tone: "red"; onClicked: root.Bet5ButtonPressed() }
+            TableButton { id: creditsButton; objectName: "creditsButton"; width: 220; text: root.creditsButtonText; onClicked: root.CreditsButtonPressed() }
+            TableButton { id: bet1Button; objectName: "bet1Button"; width: 310; text: "BET ONE"; onClicked: root.Bet1ButtonPressed() }
+            TableButton { id: bet5Button; objectName: "bet5Button"; width: 310; text: "BET MAX"; tone: "red"; onClicked: root.Bet5ButtonPressed() }
         }
     }
 

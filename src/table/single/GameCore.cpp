@@ -5,6 +5,7 @@
 #include "engine/HandGenerator.h"
 #include "foundation/core/HapticFeedbackController.h"
 #include "foundation/core/LogManager.h"
+#include "foundation/layout/LayoutAdapters.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scenes.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
@@ -39,12 +40,17 @@ GameCore::GameCore()
 
 void GameCore::OnStart()
 {
-    uiPaytable->Setup(CurrentPaytable());
+    currentPaytableUI = !isTournament            ? uiPaytable
+                        : IPadPosition::IsIPad() ? uiPaytableTournamentIPad
+                                                 : uiPaytableTournament;
+    for (UIPaytable* view : {uiPaytable, uiPaytableTournament, uiPaytableTournamentIPad})
+        view->SetActive(view == currentPaytableUI);
+    currentPaytableUI->Setup(CurrentPaytable());
     OpenWith(CurrentPaytable(), 1);
     LogManager::Log("Start Single Hand: " + paytable.ModeName(), 1);
     dealer = Dealer(paytable.deck);
 
-    uiPaytable->OnColumnPressed.AddListener(this, &GameCore::ChangeBetTo);
+    currentPaytableUI->OnColumnPressed.AddListener(this, &GameCore::ChangeBetTo);
     doubleUp.OnPicked.AddListener(this, &GameCore::DoubleUpPicked);
     doubleUp.OnRevealed.AddListener(this, &GameCore::SettleDoubleUp);
     coach.OnStarted.AddListener(this, [this] {
@@ -111,7 +117,7 @@ Routine GameCore::BetMaxEffect()
 {
     DisableAllButtons();
     for (int column = 1; column <= MAX_BET; ++column) {
-        uiPaytable->SetBet(column);
+        currentPaytableUI->SetBet(column);
         Audio::Play(column < MAX_BET ? "bet5_1" : "bet5_2");
         co_await Seconds(BET_MAX_STEP);
     }
@@ -126,7 +132,7 @@ void GameCore::ResetButtons()
 
 void GameCore::DrawPaytable()
 {
-    uiPaytable->SetBet(betNumber);
+    currentPaytableUI->SetBet(betNumber);
 }
 
 // The hand
@@ -142,8 +148,8 @@ void GameCore::Deal()
     showsDoubleUp = false;
     hasLost = false;
     statusText = "";
-    uiPaytable->HideHighlight();
-    uiPaytable->FadeAllIn();
+    currentPaytableUI->HideHighlight();
+    currentPaytableUI->FadeAllIn();
 
     DealCards();
     coach.HandDealt(dealer, paytable, betNumber);
@@ -219,7 +225,7 @@ void GameCore::CheckCombination()
 {
     LogStep("Check Hand Start");
     currentCombination = Evaluate(dealer.Cards());
-    uiPaytable->HighlightRow(currentCombination);
+    currentPaytableUI->HighlightRow(currentCombination);
     statusText = currentCombination.IsWin() ? currentCombination.GetName() : QString();
     SVB::ads.CheckIfInterstitialNeedsReload();
     LogStep("Check Hand End");
@@ -277,7 +283,7 @@ void GameCore::RecordWin(double coins)
 
 void GameCore::ShowTrainerFeedback(const TrainerCoach::Verdict& verdict)
 {
-    uiPaytable->FadeForTrainerFeedback();
+    currentPaytableUI->FadeForTrainerFeedback();
     PokerTable::ShowTrainerFeedback(verdict);
 }
 
@@ -301,7 +307,7 @@ void GameCore::StartDoubleUp()
     SVB::analytics.TrackEvent(AnalyticsHandlerAdjust::DOUBLE_HANDS_PLAYED);
     coach.Forget();
     uiTrainer->Hide();
-    uiPaytable->FadeAllIn();
+    currentPaytableUI->FadeAllIn();
     uiMessage->Hide();
     ReduceCoins(justWonCoins);
     DisableAllButtons();

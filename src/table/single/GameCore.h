@@ -19,6 +19,10 @@ class GameCore : public PokerTable, public GameCoreState, public TournamentTable
     // DOUBLE takes the place of BUY COINS.
     VIEW_STATE(bool, canDouble)
     VIEW_ITEM(UIPaytable, uiPaytable)
+    // A tournament is played at the top bet only, with a paytable of its own, which on a tablet-shaped window has
+    // a layout of its own.
+    VIEW_ITEM(UIPaytable, uiPaytableTournament)
+    VIEW_ITEM(UIPaytable, uiPaytableTournamentIPad)
 
 public:
     GameCore();
@@ -60,6 +64,8 @@ private:
     void DoubleUpPicked(DoubleUpRound::Outcome outcome);
     void SettleDoubleUp(DoubleUpRound::Outcome outcome);
 
+    // The one of the three paytables that is shown.
+    UIPaytable* currentPaytableUI = nullptr;
     Dealer dealer;
     CardCombination currentCombination;
     // What a double-up would stake.

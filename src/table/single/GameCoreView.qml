@@ -14,7 +14,10 @@ GameCore {
     // The paytable and the cards share whatever height the window has beyond 16:9.
     readonly property real spareHeight: height - 1080
     // The longest paytables take some from the cards, to stay readable on a phone.
-    readonly property real borrowedHeight: Math.max(paytable.legibleHeight - usualPaytableHeight, 0)
+    readonly property real borrowedHeight: Math.max(shownPaytable.legibleHeight - usualPaytableHeight, 0)
+    // The table shows one of its three paytables.
+    readonly property Item shownPaytable: tournamentPaytable.visible ? tournamentPaytable
+                                        : tabletTournamentPaytable.visible ? tabletTournamentPaytable : paytable
     readonly property real usualPaytableHeight: 416 + spareHeight * 0.56
 
     anchors.fill: parent
@@ -22,6 +25,8 @@ GameCore {
     uiMessage: message
     uiTrainer: trainer
     uiPaytable: paytable
+    uiPaytableTournament: tournamentPaytable
+    uiPaytableTournamentIPad: tabletTournamentPaytable
     jackpotHandOff: handOff
     buttonFaders: [frame.menuFader, doubleButton.fader, creditsButton.fader, bet1Button.fader, bet5Button.fader]
     dealButtonFader: frame.dealFader
@@ -62,26 +67,45 @@ GameCore {
         id: top
         anchors.horizontalCenter: parent.horizontalCenter
         y: 16
-        width: Math.min(root.width - 350, 1840)
+        width: Math.min(root.width - 350, 1840) - 2 * root.shownPaytable.insetX
         height: root.usualPaytableHeight + root.borrowedHeight
 
         UIPaytableView {
             id: paytable
-            width: root.inTournament ? parent.width * 0.5 : parent.width
+            width: parent.width
             height: parent.height
-            firstBet: root.inTournament ? 5 : 1
-            interactable: root.buttonsEnabled && !root.inTournament
+            interactable: root.buttonsEnabled
         }
-        TournamentGameUIView { id: tournament; anchors.leftMargin: paytable.width + Style.gap; table: root }
+        UIPaytableView {
+            id: tournamentPaytable
+            objectName: "uiPaytableTournament"
+            width: parent.width * 0.5
+            height: parent.height
+            firstBet: 5
+            interactable: false
+        }
+        // A tablet has height to spare above the cards: a title and larger type.
+        UIPaytableView {
+            id: tabletTournamentPaytable
+            objectName: "uiPaytableTournamentIPad"
+            width: parent.width * 0.5
+            height: parent.height
+            firstBet: 5
+            heading: "PAYS FOR 5 CREDITS"
+            largestFont: Style.fontLarge
+            interactable: false
+        }
+        TournamentGameUIView { id: tournament; anchors.leftMargin: root.shownPaytable.width + Style.gap; table: root }
         // Beside the winning row, on the side where there is more room.
         UITrainerView {
             id: trainer
 
-            readonly property real rowY: paytable.rowY(paytable.markedRow)
+            readonly property Item grid: root.shownPaytable
+            readonly property real rowY: grid.rowY(grid.markedRow)
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: paytable.markedRow < 0 ? (paytable.height - height) / 2
-             : rowY + paytable.rowHeight / 2 < paytable.height / 2 ? rowY + paytable.rowHeight + Style.gapSmall
+            y: grid.markedRow < 0 ? (grid.height - height) / 2
+             : rowY + grid.rowHeight / 2 < grid.height / 2 ? rowY + grid.rowHeight + Style.gapSmall
              : rowY - height - Style.gapSmall
         }
     }

@@ -1,7 +1,18 @@
 #include "table/views/UIPaytable.h"
 
 #include "foundation/core/HapticFeedbackController.h"
+#include "foundation/layout/LayoutAdapters.h"
+#include "table/single/GameCore.h"
 #include "table/views/JackpotPaytable.h"
+
+namespace {
+
+// On a tall window the single-hand table's grid would spread its columns over the whole width; it keeps the width
+// that it has at 16:9. The multi-hand table's overlay widens by as much, to put its bet buttons beside the grid.
+constexpr double SINGLE_HAND_INSET = 135;
+constexpr double MULTI_HAND_INSET = 170;
+
+} // namespace
 
 void UIPaytable::Setup(const Paytable& paytable)
 {
@@ -10,6 +21,8 @@ void UIPaytable::Setup(const Paytable& paytable)
     for (const PaytableRow& row : rows)
         texts.append(row.cc.GetName());
     names = texts;
+    const bool tall = IPhoneXResize::IsLargeScreen();
+    insetX = !tall ? 0 : Find<GameCore>() ? SINGLE_HAND_INSET : MULTI_HAND_INSET;
 }
 
 void UIPaytable::SetBet(int betID)

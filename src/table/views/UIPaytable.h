@@ -15,10 +15,13 @@ class UIPaytable : public Component {
     VIEW_STATE(int, markedRow, -1)
     // All but the marked row stand back, for the trainer's panel.
     VIEW_STATE(bool, faded)
+    // How far the grid stands in from each side on a tall window.
+    VIEW_STATE(double, insetX)
 
 public:
     Event<int /*bet*/> OnColumnPressed;
 
+    // Also fits the grid to the window's shape.
     void Setup(const Paytable& paytable);
     // Also redraws the jackpot.
     void SetBet(int betID);

@@ -10,7 +10,7 @@ Item {
     required property string modelData
 
     readonly property bool marked: index === paytable.markedRow
-    readonly property real fontSize: Math.min(height * 0.9, 36)
+    readonly property real fontSize: Math.min(height * 0.9, paytable.largestFont)
     // Capitals need less room than a full line, so the texts reach beyond a narrow row.
     readonly property real reach: 6
 

@@ -8,17 +8,34 @@ UIPaytable {
     property bool interactable: true
     // A tournament is played at the top bet only.
     property int firstBet: 1
+    // A title above the rows, for a layout with height to spare.
+    property string heading
+    property real largestFont: 36
 
     readonly property real padding: 10
-    readonly property real legibleHeight: names.length * 30 + 2 * padding
-    readonly property real rowHeight: (height - 2 * padding) / Math.max(names.length, 1)
+    readonly property real headingHeight: heading ? 76 : 0
+    readonly property real rowsTop: padding + headingHeight
+    readonly property real legibleHeight: names.length * 30 + rowsTop + padding
+    readonly property real rowHeight: (height - rowsTop - padding) / Math.max(names.length, 1)
     readonly property real columnWidth: Math.round(width * (firstBet === 1 ? 0.132 : 0.27))
 
     function columnX(bet) { return width - padding - (6 - bet) * columnWidth }
-    function rowY(row) { return padding + row * rowHeight }
+    function rowY(row) { return rowsTop + row * rowHeight }
 
     Panel { anchors.fill: parent; gilded: !root.faded }
     Well { anchors { fill: parent; margins: 5 } radius: Style.radius - 5 }
+    Heading {
+        objectName: "paytableHeading"
+        x: root.padding
+        y: root.padding
+        width: root.width - 2 * x
+        height: root.headingHeight
+        visible: root.heading !== ""
+        text: root.heading
+        fontSize: Style.fontLarge
+
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Style.line }
+    }
 
     Repeater {
         model: 6 - root.firstBet
@@ -29,9 +46,9 @@ UIPaytable {
 
             objectName: "tableButton" + bet
             x: root.columnX(bet)
-            y: root.padding
+            y: root.rowsTop
             width: root.columnWidth
-            height: root.height - 2 * y
+            height: root.height - y - root.padding
             interactable: root.interactable
             onClicked: root.PaytableColumnPressed(bet)
 
@@ -41,9 +58,9 @@ UIPaytable {
     Rectangle {
         objectName: "betColumn"
         x: root.columnX(root.bet)
-        y: root.padding
+        y: root.rowsTop
         width: root.columnWidth
-        height: root.height - 2 * y
+        height: root.height - y - root.padding
         radius: Style.radiusSmall
         antialiasing: true
         opacity: root.faded ? 0.5 : 1

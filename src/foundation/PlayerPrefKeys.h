@@ -199,6 +199,7 @@ inline constexpr auto TRIES_ADD_TO_JACKPOT = "TRIES_ADD_TO_JACKPOT";
 inline constexpr auto VALUE_ADD_TO_JACKPOT = "VALUE_ADD_TO_JACKPOT";
 inline constexpr auto JackpotFallbackData = "JackpotFallbackData";
 inline constexpr auto UnsentTournamentScore = "UnsentTournamentScore"; // only until the server has the score
+inline constexpr auto PaidTournamentRound = "PaidTournamentRound";     // the end of the last round paid for
 inline constexpr auto UnpaidJackpots = "UnpaidJackpots";
 inline constexpr auto UnpaidPrizes = "UnpaidPrizes";
 

@@ -31,9 +31,8 @@ void RoundEntryPopup::BuyRound()
         Require<OpenScene>()->OpenShop();
         return;
     }
-    // An accepted round is paid for even if this dialog's scene has gone.
-    const auto startSessionSuccess = [fee = currentFee, dialog = QPointer(this)] {
-        CoinHandler::RemoveCoins(fee);
+    // The handler takes the fee of an accepted round, even if this dialog's scene has gone.
+    const auto startSessionSuccess = [dialog = QPointer(this)] {
         OpenScene::RefreshCash();
         if (dialog) {
             HapticFeedbackController::Trigger(HapticFeedbackController::SelectionChange);

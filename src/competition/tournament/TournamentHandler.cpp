@@ -12,6 +12,7 @@
 #include "foundation/time/KXNetwork.h"
 #include "foundation/tween/LerpHelper.h"
 #include "platform/storage/Prefs.h"
+#include "platform/text/Format.h"
 #include "services/analytics/FirebaseEventCreator.h"
 #include "shop/vip/VIPMembership.h"
 #include "wallet/CoinHandler.h"
@@ -168,10 +169,18 @@ Routine TournamentHandler::StartAfterUpload(double currentFee, bool isFreeVIPEnt
         co_return;
     }
     const auto started = [currentFee, isFreeVIPEntry, onSuccess](const TournamentPlayerData& round) {
+        // A start soon after another is answered with the round that is running, since the server cannot tell it
+        // from a repeat whose reply was lost. Only a round that this device has not had yet is paid for.
+        const QString roundEnd = Format::G17(round.endDate);
+        const bool paidBefore = Prefs::GetString(PlayerPrefKeys::PaidTournamentRound) == roundEnd;
         ++recordEra;
         TakeRecord(round);
         Prefs::SetInt(PlayerPrefKeys::NEEDS_TO_SEE_SESSION_COMPLETE, 1);
-        TrackPlayerSessionStart(currentFee, isFreeVIPEntry);
+        if (!paidBefore) {
+            TrackPlayerSessionStart(currentFee, isFreeVIPEntry);
+            CoinHandler::RemoveCoins(currentFee);
+            Prefs::SetString(PlayerPrefKeys::PaidTournamentRound, roundEnd);
+        }
         PlayFabHandler::SaveDataToCloud(true);
         onSuccess();
     };

@@ -28,7 +28,8 @@ public:
     // Ends the round and the tournament on this device when their time is up.
     static void CheckTimers();
 
-    // The server knows nothing of the fee: the caller takes it in `onSuccess`.
+    // The server knows nothing of the fee: it is taken from the wallet before `onSuccess`, once the server has
+    // started the round, and not again when a later start is answered with the same round.
     static void StartPlayerSession(double currentFee, bool isFreeVIPEntry, Action onSuccess, Action onError);
     static void AddScore(double credits);
     // What cannot be sent now is sent as soon as it can, even after a restart.

@@ -46,5 +46,4 @@ void UserAvatar::Finish(const QString& avatarID, const QString& name)
     if (avatarID == currentAvatarID)
         picture = name;
     OnSetAvatar.Invoke();
-    Q_EMIT avatarSet();
 }

@@ -21,8 +21,6 @@ public:
 
 Q_SIGNALS:
     void avatarIdChanged();
-    // `OnSetAvatar`, for views.
-    void avatarSet();
 
 private:
     void Request(const QString& avatarID);

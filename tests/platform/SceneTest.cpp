@@ -214,6 +214,12 @@ Routine Join(RoutineHandle other)
     calls << "joined";
 }
 
+Routine AwaitCondition(const bool& flag)
+{
+    co_await Until([&] { return flag; });
+    calls << "condition";
+}
+
 TEST(RoutineTest, RunsItsFirstStepAtOnceAndWaitsWholeFrames)
 {
     auto* owner = Stage::AddPersistent<Component>();
@@ -223,6 +229,14 @@ TEST(RoutineTest, RunsItsFirstStepAtOnceAndWaitsWholeFrames)
     EXPECT_EQ(TakeCalls(), "");
     RunFrames(1);
     EXPECT_EQ(TakeCalls(), "inner end joined");
+
+    bool flag = false;
+    owner->StartRoutine(AwaitCondition(flag));
+    RunFrames(3);
+    flag = true;
+    EXPECT_EQ(TakeCalls(), "");
+    RunFrames(1);
+    EXPECT_EQ(TakeCalls(), "condition");
 
     GameLoop::timeScale = 0;
     owner->StartRoutine(Mark(EndOfFrame(), "end"));
@@ -281,6 +295,27 @@ TEST(EventTest, RaisesOverASnapshotAndForgetsTheDead)
     event.RemoveListener(&kept, &Hearer::Hear);
     event.Invoke(3);
     EXPECT_EQ(TakeCalls(), "last3");
+}
+
+TEST(EventTest, AListenerHearsWhileItsOwnerIsInactiveAndNotOnceItIsDestroyed)
+{
+    Event<int> event;
+    auto* owner = Stage::AddPersistent<Component>();
+    event.AddListener(owner, [](int value) { calls << QString("heard%1").arg(value); });
+    event.AddOnce(owner, [](int value) { calls << QString("once%1").arg(value); });
+    owner->SetActive(false);
+    event.Invoke(1);
+    EXPECT_EQ(TakeCalls(), "heard1 once1");
+
+    event.AddOnce(owner, [](int value) { calls << QString("once%1").arg(value); });
+    Destroy(owner);
+    event.Invoke(2);
+    EXPECT_EQ(TakeCalls(), "heard2 once2");
+    event.AddOnce(owner, [](int value) { calls << QString("once%1").arg(value); });
+    RunFrames(1);
+    event.Invoke(3);
+    EXPECT_EQ(TakeCalls(), "");
+    EXPECT_FALSE(event.HasListeners());
 }
 
 } // namespace

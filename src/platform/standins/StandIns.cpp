@@ -89,6 +89,10 @@ class SandboxAttribution : public Attribution {
 class SandboxCrashReports : public CrashReports {
     void AddBreadcrumb(const QString& line) override { Sandbox::Record("breadcrumb", line); }
     void SetUserId(const QString& userId) override { Sandbox::Record("crash", "user", {{"id", userId}}); }
+    void RecordException(const QString& message) override
+    {
+        Sandbox::Record("crash", "exception", {{"message", message}});
+    }
 };
 
 class SandboxPush : public PushMessaging {

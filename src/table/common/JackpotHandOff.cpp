@@ -4,6 +4,7 @@
 #include "backend/statistics/StatsAccessor.h"
 #include "foundation/core/LogManager.h"
 #include "foundation/time/KXNetwork.h"
+#include "services/analytics/CrashlyticsLogCreator.h"
 #include "table/TableLinks.h"
 #include "wallet/Denomination.h"
 #include "wallet/TableState.h"
@@ -53,9 +54,14 @@ Routine JackpotHandOff::Settle(Win win)
         JackpotLink::reportWinner();
     if (jackpot > 0 || !win.qualified)
         JackpotLink::showResult(win.flushWin, win.qualified);
+    // The win is paid already; a fault in the statistics goes to the crash reports and costs the player nothing.
     if (win.qualified) {
-        StatsAccessor::SetMegaJackpotCoinsWon(StatsAccessor::MegaJackpotCoinsWon() + jackpot);
-        StatsAccessor::SetMegaJackpotsWon(StatsAccessor::MegaJackpotsWon() + 1);
+        try {
+            StatsAccessor::SetMegaJackpotCoinsWon(StatsAccessor::MegaJackpotCoinsWon() + jackpot);
+            StatsAccessor::SetMegaJackpotsWon(StatsAccessor::MegaJackpotsWon() + 1);
+        } catch (const std::exception& error) {
+            CrashlyticsLogCreator::RecordException(error);
+        }
     }
 }
 

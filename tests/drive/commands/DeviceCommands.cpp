@@ -9,6 +9,9 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 void Remember(Rig& rig, const QString& key, const QJsonValue& value)
@@ -72,10 +75,16 @@ const Command SKIP("skip", [](Rig& rig, const Line& line) {
 });
 
 const Command PREF("pref", [](Rig&, const Line& line) {
-    if (line.At(1).quoted)
+    if (line.At(1).quoted) {
         Prefs::SetString(line.Text(0), line.Text(1));
-    else
-        Prefs::SetInt(line.Text(0), static_cast<int>(line.Number(1)));
+    } else {
+        // The store's integers have 32 bits; a larger number or a fraction belongs in a quoted text.
+        const double number = line.Number(1);
+        if (number != std::trunc(number) || number < std::numeric_limits<int>::min() ||
+            number > std::numeric_limits<int>::max())
+            throw JourneyFailure(line.Text(1) + " is no integer preference: quote it to store it as text");
+        Prefs::SetInt(line.Text(0), static_cast<int>(number));
+    }
     Prefs::Commit();
 });
 

@@ -110,7 +110,7 @@ TEST_F(SceneTest, DelegatesAndLazyContentJoinTheLifeCycle)
     root->count = 0;
     RunFrames(2);
     EXPECT_EQ(FindComponent("row"), nullptr);
-    TakeCalls();
+    EXPECT_EQ(TakeCalls(), "row.disable row.destroy");
 
     FindComponent("lazy")->SetActive(true);
     EXPECT_EQ(TakeCalls(), "first.create first.enable");

@@ -73,6 +73,15 @@ void Component::itemChange(ItemChange change, const ItemChangeData& data)
         LifeCycle::VisibilityChanged(this);
 }
 
+bool Component::event(QEvent* event)
+{
+    // Qt Quick lets go of a delegate whose row has left the model, or of a Loader's old item, with deleteLater. By
+    // then the subclass still exists, so its disable and destroy callbacks can run as for any destroyed component.
+    if (event->type() == QEvent::DeferredDelete)
+        LifeCycle::Retire(this);
+    return QQuickItem::event(event);
+}
+
 Component* FindComponent(const QMetaObject& type)
 {
     return FindIf([&](const Component* component) { return component->metaObject()->inherits(&type); });

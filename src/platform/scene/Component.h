@@ -50,6 +50,7 @@ protected:
 
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    bool event(QEvent* event) override;
 
 private:
     friend class LifeCycle;

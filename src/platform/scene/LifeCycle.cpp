@@ -103,6 +103,12 @@ void LifeCycle::Refresh(QQuickItem* root)
 
 void LifeCycle::TearDown(QQuickItem* root)
 {
+    Retire(root);
+    delete root;
+}
+
+void LifeCycle::Retire(QQuickItem* root)
+{
     const Snapshot inside = ComponentsIn(root);
     for (const auto& component : inside) {
         component->live = false;
@@ -118,7 +124,6 @@ void LifeCycle::TearDown(QQuickItem* root)
     }
     for (const auto& component : inside)
         components.removeOne(component.data());
-    delete root;
 }
 
 void LifeCycle::Completed(Component* component)

@@ -23,6 +23,8 @@ public:
     static void Refresh(QQuickItem* root);
     // Disables and destroys the components of a tree, then deletes it.
     static void TearDown(QQuickItem* root);
+    // The same for a tree that is about to be deleted by others, such as a delegate that Qt Quick lets go.
+    static void Retire(QQuickItem* root);
 
     static void Completed(Component* component);
     static void VisibilityChanged(Component* component);

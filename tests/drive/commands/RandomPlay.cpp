@@ -140,6 +140,9 @@ void RandomPlayer::ReturnToLobby()
         return std::ranges::any_of(Screen::Find({name}), [this](QQuickItem* control) { return TryTap(control); });
     };
     for (int tries = 0; tries < MOST_TRIES; ++tries) {
+        // Only a choice closes the question of which save to keep, and either is the player's to make.
+        if (const Popup* front = Popup::Front(); front && front->objectName() == "SyncConflictPopup")
+            tap(dice.bounded(2) == 0 ? "useLocalButton" : "useCloudButton");
         Do("settle");
         if (Stage::SceneName() == Scenes::LOBBY) {
             Screen::AwaitReachable(rig, {"optionsButton"});

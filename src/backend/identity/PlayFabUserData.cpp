@@ -51,7 +51,10 @@ void TakeAvatarUrl(const QString& url)
 {
     using User = PlayFabUserData;
     if (url.isEmpty()) {
-        User::UpdateAvatarURL(AvatarIds::GetRandomAvatarID(User::PlayFabID()));
+        // Shown at once, so that the first session wears the avatar that the account keeps.
+        const QString id = AvatarIds::GetRandomAvatarID(User::PlayFabID());
+        User::SetAvatarId(id);
+        User::UpdateAvatarURL(id);
         return;
     }
 

@@ -25,6 +25,14 @@ int Play(const GameOptions& options)
     return QGuiApplication::exec();
 }
 
+// Without this the windowing system's own failure ends the program with advice that does not fit.
+void RequireDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        throw std::runtime_error("There is no display to open the game's window on. Start it on a desktop.");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -36,6 +44,7 @@ int main(int argc, char** argv)
     }
     try {
         const GameOptions options = GameOptions::Parse(flags);
+        RequireDisplay();
         Game::PrepareProcess();
         const QGuiApplication application(argc, argv);
         return Play(options);

@@ -15,7 +15,11 @@ class ProgramTest : public testing::Test {
 protected:
     void Start(QProcess& game, const QStringList& flags, bool verbose = false) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        Start(game, flags, QProcessEnvironment::systemEnvironment(), verbose);
+    }
+
+    void Start(QProcess& game, const QStringList& flags, QProcessEnvironment environment, bool verbose = false) const
+    {
         environment.insert("QT_QUICK_BACKEND", "software");
         environment.insert("XDG_DATA_HOME", home.path());
         environment.insert("XDG_RUNTIME_DIR", home.path());
@@ -29,10 +33,11 @@ protected:
     }
 
     // The one line with which the program gives up.
-    std::string Refusal(const QStringList& flags) const
+    std::string Refusal(const QStringList& flags,
+                        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) const
     {
         QProcess game;
-        Start(game, flags);
+        Start(game, flags, environment);
         EXPECT_TRUE(game.waitForFinished(PATIENCE_MS));
         EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(game.exitCode(), 1);
@@ -76,6 +81,14 @@ TEST_F(ProgramTest, RefusesSettingsThatItCannotRead)
 
     ASSERT_TRUE(settings.remove() && QDir(home.path()).mkdir("felmarsh.conf"));
     EXPECT_THAT(Refusal({"--profile", home.path()}), HasSubstr("Cannot read"));
+}
+
+TEST_F(ProgramTest, SaysSoWhenThereIsNoDisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    EXPECT_THAT(Refusal({}, environment), HasSubstr("no display"));
 }
 
 TEST_F(ProgramTest, RefusesASecondGameUntilTheFirstIsDead)

@@ -6,6 +6,7 @@
 #include "competition/tournament/TournamentTooltips.h"
 #include "foundation/PlayerPrefKeys.h"
 #include "foundation/time/KXNetwork.h"
+#include "foundation/time/KXTime.h"
 #include "platform/storage/Prefs.h"
 #include "support/TestStage.h"
 
@@ -183,6 +184,30 @@ TEST_F(Tournaments, AnUnansweredClaimIsStillPaidWhenLoadsNoLongerCarryThePrize)
     Claim();
     RunSeconds(1);
     EXPECT_EQ(paid, 500);
+}
+
+TEST_F(Tournaments, TheRoundAndTheTournamentEndOnThisDeviceOnceTheirTimeIsUp)
+{
+    const double past = KXTime::UtcNow().ToUnixMilliseconds() - 1000;
+    const double future = past + 3'600'000;
+    Reload(With(TOURNAMENT, {{"endDate", future}}), With(ROUND, {{"endDate", future}}));
+    TournamentHandler::CheckTimers();
+    EXPECT_TRUE(record.sessionActive);
+    EXPECT_TRUE(TournamentHandler::tournamentData.isActive);
+
+    TournamentHandler::tournamentPlayerData.endDate = TournamentHandler::tournamentData.endDate = past;
+    TournamentHandler::activateLocalTournament = true;
+    TournamentHandler::CheckTimers();
+    EXPECT_TRUE(record.sessionActive);
+    TournamentHandler::activateLocalTournament = false;
+
+    const qsizetype asked = server->requests.size();
+    TournamentHandler::CheckTimers();
+    EXPECT_FALSE(record.sessionActive);
+    EXPECT_FALSE(TournamentHandler::tournamentData.isActive);
+    ASSERT_EQ(server->requests.size(), asked + 1);
+    EXPECT_EQ(server->requests.last().name, "GetPlayerTournamentData");
+    EXPECT_EQ(record.score, 40);
 }
 
 TEST_F(Tournaments, FriendsWhoHaveNotEnteredFollowThoseWithAScore)

@@ -19,6 +19,8 @@ const QHash<QString, const char*> OWN_WAYS_OUT{
     {"UIBonusPopup", "closeButton"},
     {"DoubleUpPopup", "closeButton"},
     {"UIGoalsPopup", nullptr},
+    // The question of which save to keep closes only on a choice; keeping this device's game loses nothing.
+    {"SyncConflictPopup", "useLocalButton"},
 };
 
 bool TryTap(Rig& rig, Popup* popup, const char* name)

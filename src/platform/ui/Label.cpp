@@ -172,6 +172,14 @@ QRectF Label::PaintedArea() const
     return ContentArea().adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
 
+// Each painting makes its own fonts. A coin is stamped from a cache that all labels share.
+bool Label::PaintsOnAnyThread() const
+{
+    return std::ranges::none_of(block.lines, [](const TextLayout::Line& line) {
+        return std::ranges::any_of(line.runs, [](const TextLayout::Run& run) { return run.kind == Kind::Coin; });
+    });
+}
+
 void Label::Paint(QPainter& painter) const
 {
     struct Ink {

@@ -44,6 +44,9 @@ protected:
     void Measure() override;
     void Paint(QPainter& painter) const override;
     QRectF PaintedArea() const override;
+    bool PaintsOnAnyThread() const override;
+    // The outline is stroked into a layer as large as the painter's device.
+    bool PaintsInBands() const override { return false; }
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:

@@ -137,7 +137,8 @@ void PaintSunken(QPainter& painter, Shape shape, const Tone& tone, bool gilded)
 }
 
 // A faint lattice of diamonds, as on the back of a card.
-void Quilt(QPainter& painter, const Shape& shape, const QColor& color)
+// `corner` is where the image's top left corner lies on the painter's device, which may hold only some of its rows.
+void Quilt(QPainter& painter, const Shape& shape, const QColor& color, QPointF corner)
 {
     constexpr QSizeF DIAMOND(64, 86);
     const qreal scale = painter.transform().m11();
@@ -153,11 +154,13 @@ void Quilt(QPainter& painter, const Shape& shape, const QColor& color)
     // Laid pixel for pixel, which is the painter's quick way.
     const QTransform toPixels = painter.transform();
     painter.resetTransform();
-    painter.fillPath(toPixels.map(shape.Path()), tile);
+    QBrush lattice(tile);
+    lattice.setTransform(QTransform::fromTranslate(corner.x(), corner.y()));
+    painter.fillPath(toPixels.map(shape.Path()), lattice);
     painter.setTransform(toPixels);
 }
 
-void PaintFramed(QPainter& painter, const Shape& shape, const Tone& tone)
+void PaintFramed(QPainter& painter, const Shape& shape, const Tone& tone, QPointF corner)
 {
     Shadow(painter, shape, FRAME_SHADOW);
     const Shape inside = shape.Inset(FRAME_RIM);
@@ -165,7 +168,7 @@ void PaintFramed(QPainter& painter, const Shape& shape, const Tone& tone)
     QRadialGradient light({rect.center().x(), rect.top()}, std::hypot(rect.width() / 2, rect.height()));
     light.setStops({{0, Mixed(tone.dark, tone.mid, 0.65f)}, {0.45, tone.dark}, {1, tone.deep}});
     painter.fillPath(shape.Inset(2).Path(), light);
-    Quilt(painter, inside, Faded(tone.light, 0.05));
+    Quilt(painter, inside, Faded(tone.light, 0.05), corner);
     for (const qreal width : {3, 7, 12})
         Rim(painter, inside, width, Faded(Qt::black, 0.16));
     Rim(painter, inside.Inset(12), 1.5, Faded(Style::gold, 0.3));
@@ -251,7 +254,7 @@ void Plate::Paint(QPainter& painter) const
     case Sunken:
         return PaintSunken(painter, shape, shades, gilded);
     case Framed:
-        return PaintFramed(painter, shape, shades);
+        return PaintFramed(painter, shape, shades, painter.transform().map(PaintedArea().topLeft()));
     case Banner:
         return PaintBanner(painter, shape, shades);
     case Bubble:

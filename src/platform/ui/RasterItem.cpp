@@ -16,6 +16,9 @@ namespace {
 constexpr int SETTLE_FRAMES = 4;
 constexpr int MAX_TEXTURE_SIDE = 4096;
 constexpr qsizetype IMAGE_CACHE_BYTES = 96 << 20;
+// A larger image is painted in bands of about this many pixels, each on its own processor: a scene's background
+// alone would otherwise take as long as all its other pictures together.
+constexpr qint64 BAND_PIXELS = 96 << 10;
 
 using Texture = std::shared_ptr<QSGTexture>;
 
@@ -87,43 +90,84 @@ public:
             QObject::connect(followed, &QQuickWindow::beforeSynchronizing, followed, &Run, Qt::DirectConnection);
         waiting.insert(item);
     }
-    static void Remove(const RasterItem* item) { waiting.remove(item); }
+    static void Remove(RasterItem* item) { waiting.remove(item); }
 
 private:
     struct Job {
-        const RasterItem* item;
+        RasterItem* item;
         QRectF area;
         QSize pixels;
         QImage image;
+    };
+    // Rows of a job's image, painted by one processor.
+    struct Band {
+        Job* job;
+        int top;
+        int rows;
+        uchar* bits = nullptr;
+        qsizetype bytesPerLine = 0;
     };
 
     static void Run();
 
     static inline QPointer<QQuickWindow> followed;
-    static inline QSet<const RasterItem*> waiting;
+    static inline QSet<RasterItem*> waiting;
 };
 
 void PaintAhead::Run()
 {
     std::map<QString, Job> jobs;
-    for (const RasterItem* item : std::exchange(waiting, {})) {
+    for (RasterItem* item : std::exchange(waiting, {})) {
         if (!item->PaintsOnAnyThread() || !item->isVisible() || item->painted || item->PaintedArea().isEmpty())
             continue;
         const QRectF area = item->PaintedArea();
         const QSize pixels = PixelsFor(area.size(), Stage::PixelScale() * item->Resolution());
-        const QString key = TextureKey(item->LookKey(), area, pixels);
+        const QString look = item->LookKey();
+        const QString key = look.isEmpty() ? QString::asprintf("#%p", item) : TextureKey(look, area, pixels);
         if (!liveTextures.contains(key) && !recentImages.contains(key))
             jobs.try_emplace(key, Job{item, area, pixels});
     }
-    if (jobs.size() < 2)
+
+    std::vector<Band> bands;
+    for (auto& [key, job] : jobs) {
+        const int height = job.pixels.height();
+        const qint64 count = job.item->PaintsInBands()
+                                 ? std::clamp<qint64>(qint64(job.pixels.width()) * height / BAND_PIXELS, 1, height)
+                                 : 1;
+        const int rows = static_cast<int>((height + count - 1) / count);
+        for (int top = 0; top < height; top += rows)
+            bands.push_back({&job, top, std::min(rows, height - top)});
+    }
+    if (bands.size() < 2)
         return;
+    for (auto& [key, job] : jobs) {
+        job.image = QImage(job.pixels, QImage::Format_ARGB32_Premultiplied);
+        job.image.fill(Qt::transparent);
+    }
+    for (Band& band : bands) {
+        band.bits = band.job->image.bits();
+        band.bytesPerLine = band.job->image.bytesPerLine();
+    }
+    // The largest first, so that none is left to start at the end.
+    std::ranges::stable_sort(bands, std::greater{},
+                             [](const Band& band) { return band.job->pixels.width() * band.rows; });
 
     static QThreadPool painters;
-    for (auto& [key, job] : jobs)
-        painters.start([&job] { job.image = job.item->Rasterise(job.area, job.pixels); });
+    for (const Band& band : bands) {
+        painters.start([band] {
+            const Job& job = *band.job;
+            job.item->PaintRows(band.bits, band.bytesPerLine, job.pixels, band.top, band.rows, job.area);
+        });
+    }
     painters.waitForDone();
-    for (const auto& [key, job] : jobs)
-        recentImages.insert(key, new QImage(job.image), job.image.sizeInBytes());
+    for (auto& [key, job] : jobs) {
+        if (key.startsWith('#')) {
+            job.item->paintedAhead = std::move(job.image);
+            job.item->paintedAheadArea = job.area;
+        } else {
+            recentImages.insert(key, new QImage(job.image), job.image.sizeInBytes());
+        }
+    }
 }
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
@@ -139,6 +183,7 @@ RasterItem::~RasterItem()
 void RasterItem::Repaint()
 {
     painted = false;
+    paintedAhead = {};
     PaintAhead::Add(this);
     update();
 }
@@ -147,6 +192,7 @@ void RasterItem::Remeasure()
 {
     measured = false;
     painted = false;
+    paintedAhead = {};
     CatchUp();
 }
 
@@ -196,17 +242,27 @@ QImage RasterItem::Rasterise(const QRectF& area, QSize pixels) const
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    PaintRows(image.bits(), image.bytesPerLine(), pixels, 0, pixels.height(), area);
+    return image;
+}
+
+void RasterItem::PaintRows(uchar* bits, qsizetype bytesPerLine, QSize pixels, int top, int rows,
+                           const QRectF& area) const
+{
+    // Wraps the rows without sharing or copying them, so that other rows of the same image can be painted at once.
+    QImage band(bits + top * bytesPerLine, pixels.width(), rows, bytesPerLine, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&band);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(0, -top);
     painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
     painter.translate(-area.topLeft());
     painter.setPen(Qt::NoPen);
     Paint(painter);
-    return image;
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
+    const QImage ahead = std::exchange(paintedAhead, {});
     if (!isVisible())
         return oldNode;
     const QRectF area = PaintedArea();
@@ -229,7 +285,8 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     const auto rasterise = [&] { return Rasterise(area, pixels); };
     const QString look = LookKey();
     if (look.isEmpty()) {
-        node->Show(Texture(Upload(window(), rasterise())));
+        const bool fits = ahead.size() == pixels && paintedAheadArea == area;
+        node->Show(Texture(Upload(window(), fits ? ahead : rasterise())));
     } else {
         node->Show(SharedTexture(window(), TextureKey(look, area, pixels), rasterise));
     }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/KitProperty.h"
 
+#include <QImage>
 #include <QQuickItem>
 
 class QPainter;
@@ -23,8 +24,11 @@ protected:
     virtual QRectF PaintedArea() const { return boundingRect(); }
     // Names the look, apart from the size. Empty for one that is not worth keeping.
     virtual QString LookKey() const { return {}; }
-    // Whether Paint changes nothing that items share, such as fonts or a cache. Such an item must have a LookKey.
+    // Whether Paint changes nothing that items share, such as a cache. Such an item is painted ahead, with the rest
+    // of a drawing's new items, on all processors at once; one without a LookKey only for that drawing.
     virtual bool PaintsOnAnyThread() const { return false; }
+    // Whether Paint may run for several bands of one image at once, each painter's device holding only its rows.
+    virtual bool PaintsInBands() const { return true; }
     // Texture pixels for each pixel of the screen.
     virtual qreal Resolution() const { return 1; }
     // Works out the item's natural size. Put off until the item is visible.
@@ -44,7 +48,12 @@ private:
     void CatchUp();
     void Resized();
     QImage Rasterise(const QRectF& area, QSize pixels) const;
+    // Paints rows `top` to `top + rows` of an image of `pixels` that shows `area`.
+    void PaintRows(uchar* bits, qsizetype bytesPerLine, QSize pixels, int top, int rows, const QRectF& area) const;
 
+    // What was painted ahead for the next drawing, of an item without a LookKey.
+    QImage paintedAhead;
+    QRectF paintedAheadArea;
     bool measured = false;
     bool painted = false;
     bool followsWindow = false;

@@ -7,7 +7,7 @@ Item {
     id: root
 
     required property var tile
-    // Drawing forty pictures at once would hold up the lobby, so each waits until it comes near the screen.
+    // Drawing forty pictures and captions at once would hold up the lobby, so each waits until it nears the screen.
     property bool drawn: true
 
     anchors.fill: parent
@@ -23,13 +23,15 @@ Item {
             anchors.fill: parent
             name: root.drawn && root.tile.modeName ? "lobby/tiles/" + root.tile.modeID : ""
         }
-        TileCaption { text: root.tile.modeName }
+        TileCaption { text: root.tile.modeName; visible: root.drawn }
         Panel {
             x: -6
             y: -8
             width: 150
             height: 46
             scale: root.tile.singleMode ? 0 : 1
+            // Hidden, and so not painted, while it is shrunk away.
+            visible: scale > 0
             tone: "gold"
             radius: height / 2
 

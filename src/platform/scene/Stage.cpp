@@ -1,5 +1,6 @@
 #include "platform/scene/Stage.h"
 
+#include "platform/scene/GameLoop.h"
 #include "platform/scene/LifeCycle.h"
 #include "platform/scene/Popup.h"
 #include "platform/scene/QuickInternals.h"
@@ -10,6 +11,10 @@
 #include <QQuickWindow>
 
 #include <stdexcept>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 struct Stage::Parts {
     void FitToWindow()
@@ -36,12 +41,17 @@ struct Stage::Parts {
     QHash<QString, QUrl> sceneViews;
     QString sceneName;
     QString pendingScene;
+    // When what the last scene freed is handed back to the system: once the new one is under way, not while it loads.
+    qint64 trimFrame = -1;
     bool minimised = false;
 };
 
 std::unique_ptr<Stage::Parts> Stage::parts;
 
 namespace {
+
+// Half a second of game time.
+constexpr qint64 TRIM_DELAY_FRAMES = 30;
 
 void DeliverFocus(bool hasFocus)
 {
@@ -213,8 +223,16 @@ void Stage::Quit()
 
 void Stage::LoadPendingScene()
 {
-    if (!parts || parts->pendingScene.isEmpty())
+    if (!parts)
         return;
+#ifdef __GLIBC__
+    // Without this each visit to a table would leave the game a little larger.
+    if (GameLoop::FrameCount() == parts->trimFrame)
+        malloc_trim(0);
+#endif
+    if (parts->pendingScene.isEmpty())
+        return;
+    parts->trimFrame = GameLoop::FrameCount() + TRIM_DELAY_FRAMES;
     const QString name = std::exchange(parts->pendingScene, {});
     if (parts->scene)
         LifeCycle::TearDown(parts->scene);

@@ -136,12 +136,19 @@ void PageAroundPlayer(benchmark::State& state, DatabaseKind kind)
                "INSERT INTO players (id, created_at, country) SELECT 'P' || i, i, '' FROM n",
                ENTRANTS - 1);
         db.Run("INSERT INTO entries SELECT 1, id, 1, 1 + created_at * 7919 % 5000, -created_at, 0 FROM players");
+        db.Run("INSERT INTO score_counts SELECT tournament_id, best_score, COUNT(*) FROM entries "
+               "GROUP BY tournament_id, best_score");
     });
     // What a database that has been running for a while has done by itself.
     db.RunScript("VACUUM; ANALYZE");
     TestPlayer player(site.server.Url(), "last");
     player.LogIn();
     player.Function("StartPlayerSession");
+
+    // Each of the server's threads has a connection of its own, whose first calls fill the database's caches. A server
+    // that has been running for a while has long done that.
+    for (int i = 0; i < 10 * server::SharedServerThreads(); ++i)
+        player.Client("GetLeaderboardAroundPlayer", TestPlayer::Board(1, ROWS));
 
     std::vector<double> latencies;
     for (auto _ : state) {
@@ -152,7 +159,10 @@ void PageAroundPlayer(benchmark::State& state, DatabaseKind kind)
             return state.SkipWithError("The player is not on the page.");
     }
     std::ranges::sort(latencies);
+    state.counters["p50_ms"] = latencies[latencies.size() / 2];
+    state.counters["p90_ms"] = latencies[latencies.size() * 9 / 10];
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    state.counters["max_ms"] = latencies.back();
 }
 
 BENCHMARK_CAPTURE(ManyPlayers, sqlite, DatabaseKind::Sqlite)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -6,6 +6,7 @@
 #include "server/accounts/Segments.h"
 #include "server/accounts/UserData.h"
 #include "server/competition/Calendar.h"
+#include "server/competition/Entries.h"
 #include "server/competition/Jackpot.h"
 #include "server/site/Packs.h"
 #include "server/site/Settings.h"
@@ -74,7 +75,7 @@ void Ban(const Invocation& in)
     const QString player = in.Player();
     in.db.Run("UPDATE players SET banned = 1 WHERE id = ?", player);
     if (const Tournament tournament = HeldTournament(in.db); !tournament.settled)
-        in.db.Run("DELETE FROM entries WHERE tournament_id = ? AND player_id = ?", tournament.id, player);
+        Withdraw(in.db, tournament.id, player);
 }
 
 void Unban(const Invocation& in)

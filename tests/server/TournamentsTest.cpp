@@ -245,4 +245,32 @@ TEST_P(Tournaments, BoardsShowEveryEntrantAndAlwaysTheCaller)
     EXPECT_THAT(friends[0].toObject(), Holds({{"playFabId", ann.id}, {"fullName", "Name of a"}}));
 }
 
+// The board counts the players ahead by score, which every change of an entry must keep in step.
+TEST_P(Tournaments, PlacesFollowNewScoresAndBansAndOutliveAnUpgradeOfTheDatabase)
+{
+    const auto place = [](TestPlayer& player) {
+        return Rows(player, "GetLeaderboardAroundPlayer", TestPlayer::Board(1, 1));
+    };
+    ann.Client("UpdateUserTitleDisplayName", {{"displayName", "Ann"}});
+    TestPlayer bea = Entrant("Bea", 30);
+    TestPlayer cid = Entrant("Cid", 90);
+    TestPlayer dag = Entrant("Dag", 30);
+    EXPECT_EQ(place(dag), "2 Dag 30");
+
+    Upload(bea, 95, 0);
+    Start(bea);
+    Upload(bea, 40, 0);
+    EXPECT_EQ(place(bea), "0 Bea 95");
+    EXPECT_EQ(place(dag), "2 Dag 30");
+    Admin("ban " + cid.id);
+    EXPECT_EQ(place(dag), "1 Dag 30");
+
+    Database(database.Location()).RunScript("DROP TABLE score_counts; UPDATE schema_version SET version = 1");
+    const Server upgraded(options, {});
+    EXPECT_EQ(place(dag), "1 Dag 30");
+    EXPECT_EQ(place(ann), "2 Ann 0");
+    Upload(dag, 99, 0);
+    EXPECT_EQ(place(bea), "1 Bea 95");
+}
+
 } // namespace

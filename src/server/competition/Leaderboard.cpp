@@ -1,5 +1,7 @@
 #include "server/competition/Leaderboard.h"
 
+#include "server/competition/Entries.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -55,14 +57,14 @@ struct Standing {
     QString playerId;
 };
 
+// Higher scores are counted by score; only the player's equals are counted one by one.
 qint64 CountAhead(Database& db, const Standing& s)
 {
-    return db
-        .One("SELECT (SELECT COUNT(*) FROM entries WHERE tournament_id = ? AND best_score > ?) + "
-             "(SELECT COUNT(*) FROM entries WHERE tournament_id = ? AND best_score = ? "
-             " AND (earliness, player_id) > (?, ?)) AS total",
-             s.tournamentId, s.score, s.tournamentId, s.score, s.earliness, s.playerId)
-        .Int("total");
+    return CountScoresAbove(db, s.tournamentId, s.score) +
+           db.One("SELECT COUNT(*) AS total FROM entries WHERE tournament_id = ? AND best_score = ? "
+                  "AND (earliness, player_id) > (?, ?)",
+                  s.tournamentId, s.score, s.earliness, s.playerId)
+               .Int("total");
 }
 
 // Nearest first.

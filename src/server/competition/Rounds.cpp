@@ -1,6 +1,7 @@
 #include "server/competition/Rounds.h"
 
 #include "server/competition/Calendar.h"
+#include "server/competition/Entries.h"
 
 #include <limits>
 
@@ -130,9 +131,7 @@ QJsonValue StartPlayerSession(Call& call)
                 "previous_coins = ?, score = 0, coins = ?, uploaded = 0 WHERE player_id = ?",
                 tournament.id, call.now, call.now + tournament.roundLength,
                 last.tournamentId > 0 ? last.coins : NO_PREVIOUS_ROUND, tournament.roundCoins, call.caller.playerId);
-    call.db.Run("INSERT INTO entries VALUES (?, ?, 1, 0, ?, 0) "
-                "ON CONFLICT (tournament_id, player_id) DO UPDATE SET rounds = entries.rounds + 1",
-                tournament.id, call.caller.playerId, -call.now);
+    EnterRound(call.db, tournament.id, call.caller.playerId, call.now);
     return PlayerRecord(call, tournament);
 }
 
@@ -153,9 +152,7 @@ QJsonValue UpdatePlayerSession(Call& call)
     const bool changed = score != round.score || coins != round.coins;
     call.db.Run("UPDATE latest_rounds SET score = ?, coins = ?, uploaded = 1, data_version = ? WHERE player_id = ?",
                 score, coins, round.dataVersion + changed, call.caller.playerId);
-    call.db.Run("UPDATE entries SET best_score = ?, earliness = ? "
-                "WHERE tournament_id = ? AND player_id = ? AND best_score < ?",
-                score, -call.now, tournament.id, call.caller.playerId, score);
+    RaiseBestScore(call.db, tournament.id, call.caller.playerId, score, call.now);
     return Done();
 }
 

@@ -1,11 +1,14 @@
 #include "server/storage/Schema.h"
 
+#include <iterator>
+
 namespace server {
 namespace {
 
-constexpr qint64 SCHEMA_VERSION = 1;
+constexpr qint64 SCHEMA_VERSION = 2;
 
-// Times are milliseconds since 1970 UTC, amounts are whole coins, and flags are 0 or 1.
+// The first version; `UPGRADES` has the changes since. Times are milliseconds since 1970 UTC, amounts are whole coins,
+// and flags are 0 or 1.
 constexpr Sql TABLES = R"(
 CREATE TABLE schema_version (version BIGINT NOT NULL);
 CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);
@@ -168,22 +171,42 @@ CREATE TABLE winners (
 CREATE INDEX winners_by_player ON winners (player_id);
 )";
 
+// Each takes a database from the version before it to its own, keeping the data.
+constexpr Sql UPGRADES[] = {
+    // 2: the board counts the players ahead by score.
+    R"(
+CREATE TABLE score_counts (
+    tournament_id BIGINT NOT NULL,
+    best_score BIGINT NOT NULL,
+    players BIGINT NOT NULL, -- entrants with that best score
+    PRIMARY KEY (tournament_id, best_score)
+);
+INSERT INTO score_counts SELECT tournament_id, best_score, COUNT(*) FROM entries GROUP BY tournament_id, best_score
+)",
+};
+static_assert(std::size(UPGRADES) == SCHEMA_VERSION - 1);
+
 } // namespace
 
 bool CreateSchema(Database& db)
 {
     db.Lock("schema");
-    if (!db.HasTable("schema_version")) {
+    const bool created = !db.HasTable("schema_version");
+    if (created) {
         db.RunScript(TABLES);
-        db.Run("INSERT INTO schema_version VALUES (?)", SCHEMA_VERSION);
-        return true;
+        db.Run("INSERT INTO schema_version VALUES (1)");
     }
     const qint64 version = db.One("SELECT version FROM schema_version").Int("version");
-    if (version != SCHEMA_VERSION) {
-        throw StorageError("The database has schema version " + std::to_string(version) + "; this program knows " +
+    if (version < 1 || version > SCHEMA_VERSION) {
+        throw StorageError("The database has schema version " + std::to_string(version) + "; this program knows 1 to " +
                            std::to_string(SCHEMA_VERSION) + ".");
     }
-    return false;
+    if (version < SCHEMA_VERSION) {
+        for (qint64 step = version; step < SCHEMA_VERSION; ++step)
+            db.RunScript(UPGRADES[step - 1]);
+        db.Run("UPDATE schema_version SET version = ?", SCHEMA_VERSION);
+    }
+    return created;
 }
 
 } // namespace server

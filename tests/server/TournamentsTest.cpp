@@ -262,6 +262,7 @@ TEST_P(Tournaments, PlacesFollowNewScoresAndBansAndOutliveAnUpgradeOfTheDatabase
     Upload(bea, 40, 0);
     EXPECT_EQ(place(bea), "0 Bea 95");
     EXPECT_EQ(place(dag), "2 Dag 30");
+    EXPECT_EQ(place(ann), "3 Ann 0");
     Admin("ban " + cid.id);
     EXPECT_EQ(place(dag), "1 Dag 30");
 

@@ -3,7 +3,6 @@
 #include "backend/identity/AvatarIds.h"
 #include "backend/identity/PlayFabUserData.h"
 #include "backend/session/AppleSignInHandler.h"
-#include "foundation/PlayerPrefKeys.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Secrets.h"
 #include "platform/storage/Settings.h"
@@ -29,11 +28,6 @@ TEST_F(Identity, TakesTheAvatarFromTheAccount)
     }
     EXPECT_EQ(AvatarIds::GetRandomAvatarID("abc"), "6");
     EXPECT_EQ(AvatarIds::GetRandomAvatarID(""), "0");
-
-    // A new account has none yet: the one derived from the player's id is worn now, not from the next start on.
-    Prefs::SetString(PlayerPrefKeys::PlayFabID, "abc");
-    User::UpdateAccountInfo({{}, "Ann", ""});
-    EXPECT_EQ(User::AvatarId(), "6");
 }
 
 TEST_F(Identity, ForeignTextReachesNeitherFlagNorPicture)

@@ -51,10 +51,7 @@ void TakeAvatarUrl(const QString& url)
 {
     using User = PlayFabUserData;
     if (url.isEmpty()) {
-        // Shown at once, so that the first session wears the avatar that the account keeps.
-        const QString id = AvatarIds::GetRandomAvatarID(User::PlayFabID());
-        User::SetAvatarId(id);
-        User::UpdateAvatarURL(id);
+        User::UpdateAvatarURL(AvatarIds::GetRandomAvatarID(User::PlayFabID()));
         return;
     }
 

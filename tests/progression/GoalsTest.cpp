@@ -97,8 +97,12 @@ TEST(Goals, AGoalCompletesOnceEvenAfterReloads)
 
 TEST(Goals, OnlyAnUnreadableEntryIsLost)
 {
+    const LogRecord warnings(LogType::Warning);
     StartWith("7,x,25;;999,1,2;12,3;0");
     ASSERT_EQ(GoalsContainer::ActiveGoals().size(), 1);
+    EXPECT_EQ(warnings.lines,
+              (QStringList{"Dropped an unreadable stored goal: 7,x,25", "Dropped an unreadable stored goal: 999,1,2",
+                           "Dropped an unreadable stored goal: 0"}));
     EXPECT_EQ(Active(0)->Serialize(), "12,3,0,0,0,0,0");
     EXPECT_EQ(Active(0)->Progress(), 1);
     EXPECT_EQ(Active(0)->CoinReward(), 400);

@@ -37,8 +37,10 @@ TEST(Stamps, AFullCardPaysItsFirstFiveAndKeepsTheRest)
 
 TEST(Stamps, OnlyAnUnreadableStampIsLost)
 {
+    const LogRecord warnings(LogType::Warning);
     Prefs::SetString("stampCoinsList", "100,many,,25");
     EXPECT_EQ(StampData::StampCoinsList(), (QList<double>{100, 0, 25}));
+    EXPECT_EQ(warnings.lines, QStringList{"Dropped an unreadable stamp: many"});
 }
 
 TEST(Stamps, TheEventDoublesPurchasesWhileItRuns)

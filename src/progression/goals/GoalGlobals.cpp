@@ -5,6 +5,7 @@
 #include "foundation/text/KXSerialize.h"
 #include "foundation/time/DateParser.h"
 #include "foundation/time/KXTime.h"
+#include "platform/core/Log.h"
 #include "progression/goals/GoalGenerator.h"
 #include "progression/goals/GoalsContainer.h"
 #include "services/analytics/FirebaseEventCreator.h"
@@ -20,6 +21,8 @@ QList<StoredGoal> StoredGoals()
     for (const QString& entry : KXSerialize::DeserializeToFields(Prefs::GetString(PlayerPrefKeys::GOALS), ';')) {
         if (const std::optional<StoredGoal> goal = StoredGoal::Parse(entry))
             goals.append(*goal);
+        else if (!entry.isEmpty())
+            Log::Warning("Dropped an unreadable stored goal: " + entry);
     }
     return goals;
 }

@@ -5,6 +5,7 @@
 #include "foundation/PlayerPrefKeys.h"
 #include "foundation/text/KXSerialize.h"
 #include "foundation/time/KXTime.h"
+#include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 #include "services/analytics/FirebaseEventCreator.h"
 
@@ -52,6 +53,8 @@ QList<double> StampData::StampCoinsList()
          KXSerialize::DeserializeToFields(Prefs::GetString(PlayerPrefKeys::stampCoinsList), ',')) {
         if (const auto coins = KXSerialize::DeserializeField<double>(item))
             stamps.append(*coins);
+        else
+            Log::Warning("Dropped an unreadable stamp: " + item);
     }
     return stamps;
 }

@@ -6,6 +6,7 @@
 #include "wallet/rewards/RewardPile.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
@@ -116,6 +117,16 @@ TEST(Assets, EverySoundThatIsNamedExists)
     ids.removeDuplicates();
     for (const QString& id : ids)
         EXPECT_TRUE(Audio::Exists(id)) << id.toStdString();
+}
+
+// The pictures and sounds are built into the program, whose size players pay for in download and memory.
+TEST(Assets, PicturesAndSoundsStayUnderTwentyFiveMegabytes)
+{
+    qint64 bytes = 0;
+    for (const QString& file : FilesIn(":/art", {"*.svg"}) + FilesIn(":/audio", {"*.ogg"}))
+        bytes += QFileInfo(file).size();
+    EXPECT_GT(bytes, 1'000'000);
+    EXPECT_LT(bytes, 25'000'000);
 }
 
 // Qt reads only part of SVG, and warns of the rest, which fails the test.

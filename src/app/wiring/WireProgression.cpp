@@ -20,6 +20,7 @@
 #include "progression/stamps/UIStampPopup.h"
 #include "progression/wheels/OwedSpins.h"
 #include "progression/wheels/SpinningWheelData.h"
+#include "progression/wheels/SpinningWheelOverlay.h"
 #include "services/framework/ServiceHooks.h"
 #include "shop/events/EventData.h"
 #include "wallet/rewards/UIGotCoinsPopup.h"
@@ -69,6 +70,16 @@ void WireWheels()
     };
     Stage::OnSceneChanged.AddListener([](const QString& scene) {
         if (scene == Scenes::LOBBY)
+            OwedSpins::PayAll();
+    });
+    // A spin that the store delivers once the lobby is open pays there and then, or as soon as the open wheel closes.
+    OwedSpins::OnAdded.AddListener([] {
+        const SpinningWheelOverlay* wheel = SpinningWheelOverlay::instance();
+        if (Stage::SceneName() == Scenes::LOBBY && !(wheel && wheel->ActiveSelf()))
+            OwedSpins::PayAll();
+    });
+    SpinningWheelOverlay::OnClosed.AddListener([] {
+        if (Stage::SceneName() == Scenes::LOBBY)
             OwedSpins::PayAll();
     });
 }

@@ -36,8 +36,10 @@ double PayFreeWin()
 
 void OwedSpins::Add(const QString& productID)
 {
-    if (SpinningWheelData::GetPremiumSpinFromProductID(productID))
-        SetOwed(Owed() << productID);
+    if (!SpinningWheelData::GetPremiumSpinFromProductID(productID))
+        return;
+    SetOwed(Owed() << productID);
+    OnAdded.Invoke();
 }
 
 void OwedSpins::Remove(const QString& productID)

@@ -119,24 +119,30 @@ TEST_F(TableTest, TheLargestStakeAndItsWinKeepEveryDigit)
     EXPECT_EQ(table->winText(), "WIN 100");
 }
 
-TEST_F(TableTest, AFullBucketComesBeforeASaleAndReplacesItAtTheSingleTable)
+TEST_F(TableTest, AFullBucketComesBeforeASaleAndReplacesItAtEitherTable)
 {
-    QStringList shown;
-    bool bucketDue = true;
-    ShopLink::isBucketPopupDue = [&] { return bucketDue; };
-    ShopLink::showFullBucket = {NO_OWNER, [&] { shown.append("bucket"); }};
-    ShopLink::canStartLocalSale = [](int) { return true; };
-    ShopLink::startLocalSale = {NO_OWNER, [&] { shown.append("sale"); }};
-    Prefs::SetString("coins", "1499");
-    OpenSingle();
-    bucketDue = false;
-    Play(NOTHING);
-    bucketDue = true;
-    Play(NOTHING);
-    CoinHandler::AddCoins(1);
-    bucketDue = false;
-    Play(NOTHING);
-    EXPECT_THAT(shown, ElementsAre("bucket", "sale"));
+    for (const int hands : {1, 3}) {
+        QStringList shown;
+        bool bucketDue = true;
+        ShopLink::isBucketPopupDue = [&] { return bucketDue; };
+        ShopLink::showFullBucket = {NO_OWNER, [&] { shown.append("bucket"); }};
+        ShopLink::canStartLocalSale = [](int) { return true; };
+        ShopLink::startLocalSale = {NO_OWNER, [&] { shown.append("sale"); }};
+        // Enough for two stakes: the second leaves the wallet one coin short of the next.
+        const qint64 stake = 500LL * hands;
+        Prefs::SetString("coins", QString::number(3 * stake - 1));
+        hands == 1 ? static_cast<PokerTable*>(OpenSingle()) : OpenMulti(hands);
+        const auto play = [&](bool due) {
+            bucketDue = due;
+            Play(NOTHING);
+            RunSeconds(2);
+        };
+        play(false);
+        play(true);
+        CoinHandler::AddCoins(1);
+        play(false);
+        EXPECT_THAT(shown, ElementsAre("bucket", "sale")) << hands;
+    }
 }
 
 TEST_F(TableTest, TheClubInvitesOthersNowAndThenAndPaysOnlyMembers)

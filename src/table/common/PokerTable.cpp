@@ -400,8 +400,11 @@ void PokerTable::HandOffToJackpot(double flushWin, Callback<double> pay)
                            .pay = {this, payAndRedraw}});
 }
 
-void PokerTable::OfferCoins()
+void PokerTable::OfferAfterHand()
 {
+    // The bucket's popup would cover the other, and a local sale that nobody sees is spent for days.
+    if (prompts.ShowFullBucket())
+        return;
     if (prompts.OfferCoins(Stake(), handQuantity) == TablePrompts::Offer::Video) {
         Interrupt();
         ResetButtons();

@@ -122,7 +122,8 @@ protected:
     CardCombination Evaluate(const Hand& hand);
     void Celebrate(double win, bool isHighestHand);
     void HandOffToJackpot(double flushWin, Callback<double> pay);
-    void OfferCoins();
+    // After a hand outside tournaments: a full bucket's popup when it is due, else an offer of coins.
+    void OfferAfterHand();
     void FinishHand(const Hand& finalHand, bool isHighestHand, double messageDelay);
 
     void ReduceCoins(double amount);

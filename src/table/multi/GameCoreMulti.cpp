@@ -213,10 +213,8 @@ void GameCoreMulti::DrawDone()
         Celebrate(won.coins, won.isHighestHand);
     }
     // A jackpot hand is not paid yet, so the balance says nothing of what the player can afford.
-    if (!won.isJackpotHand) {
-        OfferCoins();
-        prompts.ShowFullBucket();
-    }
+    if (!won.isJackpotHand)
+        OfferAfterHand();
     SVB::ads.CheckIfInterstitialNeedsReload();
 
     for (Row& row : RowsInPlay())

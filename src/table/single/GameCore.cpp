@@ -259,8 +259,7 @@ void GameCore::LoseHand()
     hasLost = true;
     ResetButtons();
     if (!isTournament) {
-        if (!prompts.ShowFullBucket())
-            OfferCoins();
+        OfferAfterHand();
     } else if (round.HasCredits()) {
         round.HandLost();
     } else {

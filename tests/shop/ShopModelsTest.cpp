@@ -25,6 +25,8 @@ protected:
     void SetUp() override
     {
         DeviceClock::SetSource([this] { return now.ToUnixMilliseconds(); });
+        // Nobody is logged in, so the requests for the next special offer go nowhere.
+        ConnectToServer("http://server.invalid");
     }
     void TearDown() override { DeviceClock::SetSource({}); }
 
@@ -69,15 +71,13 @@ TEST_F(Shop, EachProductPaysItsGrantAndASaleDoublesOnlyThePacks)
     }
 }
 
-TEST_F(Shop, ASpecialPackIsPaidInSinglePrecisionAtItsOwnPrice)
+TEST_F(Shop, ASpecialPackIsPaidInSinglePrecisionByThePackStoredWhateverWasBought)
 {
-    // Nobody is logged in, so the requests for the next offer go nowhere.
-    ConnectToServer("http://server.invalid");
     LiveOpsPackData::SetCurrentLiveOpsPack("liveops_4_99;420;3");
     EXPECT_EQ(Paid("liveops_4_99"), 129'999);
 
-    LiveOpsPackData::SetCurrentLiveOpsPack("liveops_9_99;200;8");
-    EXPECT_EQ(Paid("liveops_19_99"), 300'000);
+    LiveOpsPackData::SetCurrentLiveOpsPack("liveops_19_99;150;7");
+    EXPECT_EQ(Paid("liveops_9_99"), 250'000);
     EXPECT_EQ(LiveOpsPackData::SpecialOfferPriceToCoins(2.5, 0), 10'000);
     EXPECT_EQ(LiveOpsPackData::SpecialOfferPriceToCoins(3.5, 50), 30'000);
 }

@@ -28,12 +28,15 @@ constexpr CoinPack PACKS[] = {
     {"pack6", 3'750'000, 500'000},
 };
 
+// Paid by the pack stored at the grant, with its bonus, whichever live-ops id the store delivers. With none stored,
+// the bought id's own coins without a bonus, so that a paid purchase never pays nothing. The reward is read before
+// the next offer is asked for, which replaces the stored pack.
 double TakeLiveOpsPack(const QString& productID)
 {
     Log::Info("PURCHASED PRODUCT = " + productID);
-    const double coins = std::trunc(LiveOpsPackData::RewardCoinsFor(productID));
-    if (!LiveOpsPackData::CurrentLiveOpsPack().isEmpty())
-        LiveOpsPackData::GetNextOffer();
+    const double coins = LiveOpsPackData::CurrentLiveOpsPack().isEmpty() ? LiveOpsPackData::BaseCoinsFor(productID)
+                                                                         : std::trunc(LiveOpsPackData::RewardCoins());
+    LiveOpsPackData::GetNextOffer();
     return coins;
 }
 

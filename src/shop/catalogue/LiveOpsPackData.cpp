@@ -45,11 +45,6 @@ float PriceOf(const QString& packID)
     return (packID.section('_', 1, 1) + packID.section('_', 2, 2)).toFloat() / 100;
 }
 
-float BaseCoinsOf(const QString& packID)
-{
-    return static_cast<float>(Format::RoundHalfEven(PriceOf(packID))) * COINS_PER_DOLLAR;
-}
-
 // The new pack keeps the start of the old one, and its duration too unless it brings its own.
 void TakeNextOffer(const QString& reply)
 {
@@ -138,14 +133,14 @@ float LiveOpsPackData::Price()
     return PriceOf(PackID());
 }
 
-float LiveOpsPackData::BaseCoins()
+float LiveOpsPackData::BaseCoinsFor(const QString& packID)
 {
-    return BaseCoinsOf(PackID());
+    return static_cast<float>(Format::RoundHalfEven(PriceOf(packID))) * COINS_PER_DOLLAR;
 }
 
-float LiveOpsPackData::RewardCoinsFor(const QString& packID)
+float LiveOpsPackData::RewardCoins()
 {
-    const float baseCoins = BaseCoinsOf(packID);
+    const float baseCoins = BaseCoins();
     return baseCoins + baseCoins * (Bonus() / 100);
 }
 

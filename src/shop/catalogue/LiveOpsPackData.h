@@ -31,10 +31,10 @@ public:
 
     // In dollars, as the product id spells it.
     static float Price();
-    static float BaseCoins();
-    static float RewardCoins() { return RewardCoinsFor(PackID()); }
-    // What any live-ops product pays with the current bonus: a late delivery may be of an earlier pack.
-    static float RewardCoinsFor(const QString& packID);
+    static float BaseCoins() { return BaseCoinsFor(PackID()); }
+    // Of any live-ops product id.
+    static float BaseCoinsFor(const QString& packID);
+    static float RewardCoins();
     static double SpecialOfferPriceToCoins(double price, float bonus);
 
     static void GetNextOffer();

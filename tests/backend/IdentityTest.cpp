@@ -3,6 +3,7 @@
 #include "backend/identity/AvatarIds.h"
 #include "backend/identity/PlayFabUserData.h"
 #include "backend/session/AppleSignInHandler.h"
+#include "foundation/PlayerPrefKeys.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Secrets.h"
 #include "platform/storage/Settings.h"
@@ -28,6 +29,15 @@ TEST_F(Identity, TakesTheAvatarFromTheAccount)
     }
     EXPECT_EQ(AvatarIds::GetRandomAvatarID("abc"), "6");
     EXPECT_EQ(AvatarIds::GetRandomAvatarID(""), "0");
+
+    // A new account has none: the default derived from the player's id is both kept and sent, so that the device and
+    // the server agree.
+    Prefs::SetString(PlayerPrefKeys::PlayFabID, "abc");
+    User::UpdateAccountInfo({{}, "Ann", ""});
+    EXPECT_EQ(User::AvatarId(), "6");
+    ASSERT_FALSE(server->requests.isEmpty());
+    EXPECT_EQ(server->requests.last().name, "UpdateAvatarUrl");
+    EXPECT_EQ(server->requests.last().body["avatarUrl"].toString(), "6");
 }
 
 TEST_F(Identity, ForeignTextReachesNeitherFlagNorPicture)

@@ -51,7 +51,12 @@ void TakeAvatarUrl(const QString& url)
 {
     using User = PlayFabUserData;
     if (url.isEmpty()) {
-        User::UpdateAvatarURL(AvatarIds::GetRandomAvatarID(User::PlayFabID()));
+        // A new account: the default is kept here as well as sent, so that the header, the lists that show this
+        // player and the server agree on one picture from the first session on. An upload that fails is made again
+        // at the next login, with the same id.
+        const QString id = AvatarIds::GetRandomAvatarID(User::PlayFabID());
+        User::SetAvatarId(id);
+        User::UpdateAvatarURL(id);
         return;
     }
 

@@ -45,7 +45,8 @@ void JackpotWinnersPopup::SetupWinners()
         winners.append(
             QVariantMap{{"player", RankedEntry::Player(winner.playfabId, winner.playerName, winner.avatarID)},
                         {"winnings", winner.winAmountDollarString()},
-                        {"gameMode", winner.playMode},
+                        // Each record keeps the name as its winner's game sent it; the list writes all alike.
+                        {"gameMode", winner.playMode.toUpper()},
                         {"time", winner.GetTimeSpanString()}});
     }
     rows = winners;

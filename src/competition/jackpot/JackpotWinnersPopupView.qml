@@ -39,7 +39,7 @@ JackpotWinnersPopup {
                         player: modelData.player
                         oddColor: root.eventObject.entryColor
 
-                        Label { x: 540; width: 400; height: row.height; text: row.modelData.gameMode; literal: true; color: row.ink; fontSize: Style.fontSmall }
+                        Label { objectName: "gameModeText"; x: 540; width: 400; height: row.height; text: row.modelData.gameMode; literal: true; color: row.ink; fontSize: Style.fontSmall }
                         Label { x: 950; width: 300; height: row.height; text: row.modelData.winnings; color: row.ink; weight: Font.Black; fontSize: Style.fontLarge; horizontalAlignment: Text.AlignRight }
                         Label { x: 1270; width: row.width - x - Style.gap; height: row.height; text: row.modelData.time; color: row.ink; fontSize: Style.fontSmall; horizontalAlignment: Text.AlignRight }
                     }

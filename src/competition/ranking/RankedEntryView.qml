@@ -33,6 +33,7 @@ RankedEntry {
     }
     UserAvatarView {
         id: avatar
+        objectName: "entryAvatar"
         x: root.avatarX
         anchors.verticalCenter: parent.verticalCenter
         width: root.height - 16

@@ -72,7 +72,8 @@ QVariantList TournamentEntry::HistoryRows(const QList<WinnerRecord>& winners)
         rows.append(QVariantMap{{"player", Player(winner.playfabId, winner.playerName, winner.avatarID)},
                                 {"date", winner.winDate.ToShortDateString()},
                                 {"score", Format::N0(winner.amount)},
-                                {"gameMode", winner.playMode}});
+                                // In capitals, as the game names its modes, whatever a record holds.
+                                {"gameMode", winner.playMode.toUpper()}});
     }
     return rows;
 }

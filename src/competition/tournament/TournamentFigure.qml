@@ -14,6 +14,7 @@ Well {
     property alias figureOpacity: figure.opacity
     property real sideMargin: Style.gap
     property alias waiting: spinner.visible
+    property alias loaderName: spinner.objectName
 
     implicitHeight: 128
 

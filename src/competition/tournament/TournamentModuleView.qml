@@ -60,7 +60,7 @@ TournamentModule {
                 spacing: 10
 
                 Picture { height: place.height; name: "ui/podium" + (place.index + 1) }
-                UserAvatarView { width: place.height; visible: avatarId !== ""; avatarId: place.modelData.avatarID }
+                UserAvatarView { objectName: "top3Avatar"; width: place.height; visible: avatarId !== ""; avatarId: place.modelData.avatarID }
                 Label { objectName: "top3Name"; width: 214; height: place.height; text: place.modelData.name; literal: true; fontSize: Style.fontSmall; horizontalAlignment: Text.AlignLeft }
             }
         }

@@ -18,6 +18,9 @@ QString TimeLeftColor()
     return elapsedThirds == 2 ? "#FF5C26" : elapsedThirds == 1 ? "#FFFF00" : "#93FF26";
 }
 
+// Stands in a figure's box where there is no figure: before the first round, or while the board cannot be read.
+constexpr auto NO_FIGURE = "<color=#3C91F7>–</color>";
+
 QString CountdownTo(double date)
 {
     return Format::CountdownWithDays(static_cast<qint64>(SecondsUntil(date)));
@@ -27,7 +30,7 @@ QString CountdownTo(double date)
 
 void TournamentPopup::SetRankText()
 {
-    myRankText = QString();
+    myRankText = NO_FIGURE;
     PlayFabLeaderboard::GetMyLeaderboardPosition(PlayFabLeaderboard::TournamentLeaderboard, tournament.id,
                                                  {this, &TournamentPopup::OnLeaderboardSuccess});
 }
@@ -59,7 +62,7 @@ void TournamentPopup::DisplayTournamentTexts()
         nextModeText = tournament.IsWarmingUp() ? tournament.gameModeName : tournament.nextGameModeName;
     prizePoolText = Format::Coins(tournament.prizePool);
     gameModeText = tournament.gameModeName;
-    myScoreText = userHasPlayedRound ? Format::N0(record.bestScore) : "<color=#3C91F7>–</color>";
+    myScoreText = userHasPlayedRound ? Format::N0(record.bestScore) : NO_FIGURE;
     instructionsText = QString(TournamentHandler::FirstRoundIsFree() ? "One free entry per Tournament. " : "") +
                        "Qualify for huge prizes! Two Tournaments and prize pools each week!";
     UpdateTimers();

@@ -50,7 +50,7 @@ TournamentRoundOverPopup {
                             }
                         }
                         TournamentFigure { width: 286; height: 230; caption: "RANK"; figureName: "rankText"; text: root.rankText; fontSize: Style.fontHuge; waiting: text === "" }
-                        TournamentFigure { width: 400; height: 230; caption: "ESTIMATED PRIZE"; figureName: "prizeText"; text: root.prizeText; fontSize: 80; color: Style.textGold }
+                        TournamentFigure { width: 400; height: 230; caption: "ESTIMATED PRIZE"; figureName: "prizeText"; loaderName: "prizeLoader"; text: root.prizeText; fontSize: 80; color: Style.textGold; waiting: text === "" }
                     }
                 }
                 PressButton {

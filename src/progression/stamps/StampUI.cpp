@@ -9,6 +9,8 @@ void StampUI::OnCreate()
 {
     UIStampPopup::StampAdded.AddListener(this, &StampUI::RefreshStampIcons);
     UIGotCoinsPopup::OnStampAnimationDue.AddListener(this, &StampUI::RefreshStampIcons);
+    // A paid card leaves the strip as the coins popup goes, also while a popup after it holds back the animation.
+    UIGotCoinsPopup::OnClosed.AddListener(this, &StampUI::RefreshStampIcons);
 }
 
 void StampUI::RefreshStampIcons()

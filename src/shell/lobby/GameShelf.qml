@@ -31,6 +31,25 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     maximumFlickVelocity: 6000
 
+    // Scrolls just far enough that the span from `left`, `span` wide, lies wholly on screen, as a tile whose menu of
+    // hand counts opens must: a menu cut off by the window's edge would hide buttons that cannot be pressed.
+    function bringIntoView(left, span) {
+        const margin = Style.gap
+        let wanted = contentX
+        if (left + span + margin > wanted + width)
+            wanted = left + span + margin - width
+        if (left - margin < wanted)
+            wanted = left - margin
+        wanted = Math.max(0, Math.min(wanted, contentWidth - width))
+        if (wanted === contentX)
+            return
+        cancelFlick()
+        reveal.to = wanted
+        reveal.restart()
+    }
+
+    NumberAnimation { id: reveal; target: root; property: "contentX"; duration: Style.normal; easing.type: Easing.OutCubic }
+
     SidewaysWheel { view: root }
     BackgroundImageButton {
         objectName: "backgroundButton"
@@ -66,6 +85,7 @@ Flickable {
                 height: root.tileSize.height
                 modeID: modelData
                 singleMode: root.lobby.singleTabShown
+                onMultiMenuActiveChanged: if (multiMenuActive) root.bringIntoView(tiles.x + x, width)
 
                 GameTileFace { tile: game; drawn: Math.abs(tiles.x + game.x - root.contentX - root.width / 2) < root.width }
             }

@@ -122,6 +122,27 @@ const Command BACK("back", [](Rig& rig, const Line&) {
 const Command SEE("see", [](Rig& rig, const Line& line) { AwaitShown(rig, line, true); });
 const Command GONE("gone", [](Rig& rig, const Line& line) { AwaitShown(rig, line, false); });
 
+// Within 30 s the target lies wholly inside the window, where nothing has scrolled it to.
+const Command IN_VIEW("in-view", [](Rig& rig, const Line& line) {
+    rig.RequireStarted();
+    QRectF place;
+    const auto inside = [&] {
+        const QList<QQuickItem*> found = Screen::Find(line.At(0));
+        if (found.isEmpty())
+            return false;
+        place = found.last()->mapRectToScene({{}, found.last()->size()});
+        return QRectF({}, Stage::ScreenSize()).adjusted(-1, -1, 1, 1).contains(place);
+    };
+    if (!rig.RunUntil(inside))
+        throw JourneyFailure(QString("it lies at %1, %2 to %3, %4 of a window %5 by %6")
+                                 .arg(place.left())
+                                 .arg(place.top())
+                                 .arg(place.right())
+                                 .arg(place.bottom())
+                                 .arg(Stage::ScreenSize().width())
+                                 .arg(Stage::ScreenSize().height()));
+});
+
 const Command UNSEEN("unseen", [](Rig& rig, const Line& line) {
     rig.RequireStarted();
     if (!Screen::Find(line.At(0)).isEmpty())

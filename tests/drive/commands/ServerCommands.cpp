@@ -1,12 +1,16 @@
 #include "backend/identity/PlayFabUserData.h"
 #include "drive/Command.h"
 #include "drive/Rig.h"
+#include "drive/Screen.h"
 #include "foundation/PlayerPrefKeys.h"
 #include "platform/storage/Prefs.h"
 #include "server/Admin.h"
 #include "server/Service.h"
 #include "server/accounts/UserData.h"
 #include "server/api/Secrets.h"
+
+#include <QQmlProperty>
+#include <QQuickItem>
 
 namespace {
 
@@ -84,6 +88,27 @@ const Command RIVAL_JACKPOT("rival-jackpot", [](Rig& rig, const Line& line) {
                                                       {"gamemode", line.Text(1)},
                                                       {"avatar", ""},
                                                       {"timestamp", QString::number(std::llround(rig.WorldTime()))}});
+});
+
+// The avatar widget shows the avatar that the server keeps for this player, so that every device and every list
+// agrees on it.
+const Command OWN_AVATAR("own-avatar", [](Rig& rig, const Line& line) {
+    rig.RequireStarted();
+    QString kept;
+    QString shown;
+    const auto agree = [&] {
+        server::Database db(rig.ServerDatabase());
+        db.Read([&] {
+            const auto player =
+                db.First("SELECT avatar FROM players WHERE id = ?", Prefs::GetString(PlayerPrefKeys::PlayFabID));
+            kept = player ? player->Text("avatar") : QString();
+        });
+        const QList<QQuickItem*> found = Screen::Find(line.At(0));
+        shown = found.isEmpty() ? QString() : QQmlProperty::read(found.last(), "avatarId").toString();
+        return !found.isEmpty() && !kept.isEmpty() && shown == kept;
+    };
+    if (!rig.RunUntil(agree))
+        throw JourneyFailure("it shows \"" + shown + "\" where the server keeps \"" + kept + '"');
 });
 
 } // namespace

@@ -26,14 +26,29 @@ double ToNumber(const QString& text)
 
 } // namespace
 
+bool Word::Fits(const QString& candidate) const
+{
+    if (!pattern)
+        return candidate.simplified() == text.simplified();
+    // Asked once a frame of every text on the screen, so each expression is made once.
+    static QHash<QString, QRegularExpression> made;
+    auto whole = made.find(text);
+    if (whole == made.end())
+        whole = made.insert(text, QRegularExpression(QRegularExpression::anchoredPattern(text)));
+    if (!whole->isValid())
+        throw JourneyFailure(Spelling() + " is no regular expression: " + whole->errorString());
+    return whole->match(candidate.simplified()).hasMatch();
+}
+
 Line::Line(const QString& source)
 {
     if (source.trimmed().startsWith('#'))
         return;
-    static const QRegularExpression WORD(R"re("((?:[^"\\]|\\.)*)"|(\S+))re");
+    static const QRegularExpression WORD(R"re((~?)"((?:[^"\\]|\\.)*)"|(\S+))re");
     for (const QRegularExpressionMatch& match : WORD.globalMatch(source)) {
-        const bool quoted = !match.hasCaptured(2);
-        words.append({quoted ? Unescape(match.captured(1)) : match.captured(2), quoted});
+        const bool quoted = !match.hasCaptured(3);
+        const bool pattern = quoted && !match.captured(1).isEmpty();
+        words.append({quoted ? Unescape(match.captured(2)) : match.captured(3), quoted, pattern});
     }
     if (!words.isEmpty())
         name = words.takeFirst().text;

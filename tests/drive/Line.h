@@ -9,12 +9,16 @@ struct JourneyFailure : std::runtime_error {
     explicit JourneyFailure(const QString& why) : std::runtime_error(why.toStdString()) {}
 };
 
-// A word of a command: bare, or a "text" in which \n, \" and \\ stand for those characters.
+// A word of a command: bare, or a "text" in which \n, \" and \\ stand for those characters, or a ~"regular
+// expression", written as a text is.
 struct Word {
     QString text;
     bool quoted = false;
+    bool pattern = false;
 
-    QString Spelling() const { return quoted ? '"' + text + '"' : text; }
+    QString Spelling() const { return pattern ? "~\"" + text + '"' : quoted ? '"' + text + '"' : text; }
+    // Whether a text is this one, or matches the whole of it. Any run of blanks equals any other.
+    bool Fits(const QString& candidate) const;
 };
 
 // One command with its arguments. Asking for an argument that is missing or ill-formed fails the journey.

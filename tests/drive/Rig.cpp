@@ -172,6 +172,7 @@ void Rig::ApplyMemory()
 {
     skew = memory["skew"].toInteger();
     Device::SetReachable(!memory["offline"].toBool());
+    Device::SetModel(memory["model"].toString());
     qputenv("TZ", memory["zone"].toString("UTC").toUtf8());
     tzset();
 }

@@ -1,12 +1,15 @@
 #include "drive/Screen.h"
 
 #include "drive/Rig.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Popup.h"
 #include "platform/scene/QuickInternals.h"
 #include "platform/scene/Stage.h"
 
+#include <QJSValue>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSequentialIterable>
 
 #include <qpa/qwindowsysteminterface.h>
 
@@ -153,15 +156,17 @@ void SendMouse(QEvent::Type type, QPointF place, Qt::MouseButtons held)
 QList<QQuickItem*> Screen::Find(const Word& target, QQuickItem* within)
 {
     if (target.quoted) {
-        const QString wanted = target.text.simplified();
-        return Shown(within, [&](const QQuickItem* item) { return TextOf(item) == wanted; });
+        return Shown(within, [&](const QQuickItem* item) {
+            const std::optional<QString> text = TextOf(item);
+            return text && target.Fits(*text);
+        });
     }
 
     static const QRegularExpression STEP(R"(^([^/\[]+)(?:\[(\d+)\])?(?:/(.+))?$)");
     const QRegularExpressionMatch step = STEP.match(target.text);
     const QString name = step.captured(1);
     QList<QQuickItem*> found = Shown(within, [&](const QQuickItem* item) {
-        return item->objectName() == name || (qobject_cast<const Popup*>(item) && item->inherits(qPrintable(name)));
+        return item->objectName() == name || (qobject_cast<const Component*>(item) && item->inherits(qPrintable(name)));
     });
     if (step.hasCaptured(2))
         found = found.mid(step.captured(2).toInt(), 1);
@@ -192,6 +197,45 @@ QString Screen::TextsIn(QQuickItem* item)
     // A label may draw itself twice, for a shadow.
     texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
     return texts.join(' ').simplified();
+}
+
+void Screen::AwaitReads(Rig& rig, const Word& target, const Word& texts, double seconds)
+{
+    const auto reads = [&](QQuickItem* item) { return texts.Fits(TextsIn(item)); };
+    if (rig.RunUntil([&] { return std::ranges::any_of(Find(target), reads); }, seconds))
+        return;
+    const QList<QQuickItem*> found = Find(target);
+    if (found.isEmpty())
+        throw JourneyFailure(target.Spelling() + " is not shown");
+    throw JourneyFailure("it reads \"" + TextsIn(found.last()) + '"');
+}
+
+QString Screen::Spell(const QVariant& value)
+{
+    const auto number = [](qreal figure) { return QString::number(figure); };
+    switch (value.typeId()) {
+    case QMetaType::QPointF:
+    case QMetaType::QPoint:
+        return number(value.toPointF().x()) + ',' + number(value.toPointF().y());
+    case QMetaType::QSizeF:
+    case QMetaType::QSize:
+        return number(value.toSizeF().width()) + 'x' + number(value.toSizeF().height());
+    case QMetaType::QRectF:
+    case QMetaType::QRect:
+        return Spell(value.toRectF().topLeft()) + ' ' + Spell(value.toRectF().size());
+    default:
+        break;
+    }
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return Spell(value.value<QJSValue>().toVariant());
+    if (value.canConvert<QVariantList>() && value.typeId() != QMetaType::QString &&
+        value.typeId() != QMetaType::QByteArray) {
+        QStringList items;
+        for (const QVariant& item : value.value<QSequentialIterable>())
+            items.append(Spell(item));
+        return items.join(", ");
+    }
+    return value.toString();
 }
 
 QString Screen::NameOf(const QQuickItem* item)

@@ -12,8 +12,9 @@ class Rig;
 
 // What a player sees of the stage, and a finger to touch it with.
 //
-// A target is a "text" (markup ignored, matched whole, with any run of blanks and line breaks equal to any other) or
-// an object name. `a/b` is b inside a; `b[2]` is the third b that is shown.
+// A target is a "text" (markup ignored, matched whole, with any run of blanks and line breaks equal to any other), a
+// ~"regular expression" that matches a whole text, an object name, or the class name of a component. `a/b` is b
+// inside a; `b[2]` is the third b that is shown.
 namespace Screen {
 
 // The shown items that match, in drawing order.
@@ -24,6 +25,10 @@ QList<QQuickItem*> Controls(QQuickItem* within = nullptr);
 std::optional<QString> TextOf(const QQuickItem* item);
 // The shown texts in an item, joined by blanks.
 QString TextsIn(QQuickItem* item);
+// A property's value as a journey writes it: a point as "X,Y", a size as "WxH", a list as its items joined by ", ".
+QString Spell(const QVariant& value);
+// Waits until one of the target's shown matches has texts that fit; with 0 seconds, asks only now.
+void AwaitReads(Rig& rig, const Word& target, const Word& texts, double seconds);
 // Its name, after those of the two named items above it.
 QString NameOf(const QQuickItem* item);
 

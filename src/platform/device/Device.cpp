@@ -26,6 +26,7 @@ constexpr std::array KINDS{KindInfo{"android", "Android device"}, KindInfo{"fire
 constexpr auto UNIQUE_ID_SECRET = "uniqueId";
 
 bool networkReachable = true;
+QString reportedModel;
 std::function<void(const QString&)> urlOpener;
 
 } // namespace
@@ -41,7 +42,14 @@ std::optional<DeviceKind> Device::KindNamed(const QString& name)
 
 QString Device::Model()
 {
+    if (!reportedModel.isEmpty())
+        return reportedModel;
     return QString("%1 (%2)").arg(KINDS[static_cast<size_t>(kind)].model, QSysInfo::currentCpuArchitecture());
+}
+
+void Device::SetModel(const QString& model)
+{
+    reportedModel = model;
 }
 
 QString Device::OperatingSystem()

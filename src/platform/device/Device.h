@@ -23,6 +23,8 @@ public:
     static bool IsAndroid() { return kind == DeviceKind::Android || kind == DeviceKind::FireOS; }
 
     static QString Model(); // on FireOS it holds "Amazon"
+    // Stands in for the model text that the system reports; an empty one brings back the kind's own.
+    static void SetModel(const QString& model);
     static QString OperatingSystem();
     static QString AppVersion();
     static qint64 HeapBytes();

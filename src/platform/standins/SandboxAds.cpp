@@ -12,9 +12,9 @@ const AdError CANNOT_SHOW{2, "The ad could not be shown"};
 
 } // namespace
 
-void SandboxAds::Start(const QString&, const QStringList& adUnits)
+void SandboxAds::Start(const QString& appKey, const QStringList& adUnits)
 {
-    Sandbox::Record("ads", "start", {{"units", adUnits.join(',')}});
+    Sandbox::Record("ads", "start", {{"key", appKey}, {"units", adUnits.join(',')}});
     started = true;
     GameLoop::OnFrameEnded.AddListener(this, &SandboxAds::RefreshVideoAvailability);
 }

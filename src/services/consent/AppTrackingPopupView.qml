@@ -15,7 +15,7 @@ AppTrackingPopup {
         closable: false
 
         Label { width: parent.width; height: 70; text: "Your device will ask whether Felmarsh may track." }
-        Picture { id: pointer; width: 96; height: 96; name: "ui/icons/arrow-right"; tint: Style.gold }
+        Picture { id: pointer; objectName: "pointer"; width: 96; height: 96; name: "ui/icons/arrow-right"; tint: Style.gold }
         PromptChoice {
             id: allow
             objectName: "infoAllowButton"

@@ -1,6 +1,8 @@
 #include "drive/Command.h"
 #include "drive/Rig.h"
+#include "drive/Screen.h"
 #include "drive/StoredText.h"
+#include "platform/audio/Audio.h"
 #include "platform/device/Random.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
@@ -51,6 +53,19 @@ const Command SEED("seed", [](Rig& rig, const Line& line) {
     Random::Seed(seed);
 });
 
+const Command MODEL("model", [](Rig& rig, const Line& line) { Remember(rig, "model", line.Text(0)); });
+
+const Command VOLUME("volume", [](Rig& rig, const Line& line) {
+    static const QHash<QString, AudioCategory> CATEGORIES{
+        {"sound", AudioCategory::Sound}, {"music", AudioCategory::Music}, {"event-music", AudioCategory::EventMusic}};
+    rig.RequireStarted();
+    const auto category = CATEGORIES.find(line.Text(0));
+    if (category == CATEGORIES.end())
+        throw JourneyFailure("the categories are sound, music and event-music");
+    if (const double volume = Audio::CategoryVolume(*category); std::abs(volume - line.Number(1)) > 0.001)
+        throw JourneyFailure("its volume is " + QString::number(volume));
+});
+
 const Command ZONE("zone", [](Rig& rig, const Line& line) { Remember(rig, "zone", line.Text(0)); });
 const Command SKEW("skew", [](Rig& rig, const Line& line) { Remember(rig, "skew", qRound64(line.Seconds(0) * 1000)); });
 const Command OFFLINE("offline", [](Rig& rig, const Line&) { Remember(rig, "offline", true); });
@@ -98,8 +113,11 @@ const Command AWAIT("await", [](Rig& rig, const Line& line) {
         FailOnPreference(line.Text(0));
 });
 
-const Command MATCHES("matches", [](Rig&, const Line& line) {
-    if (!StoredText(line.Text(0)).contains(QRegularExpression(line.Text(1))))
+// With a ~"pattern", the texts of a target on the screen; with a "text", a preference.
+const Command MATCHES("matches", [](Rig& rig, const Line& line) {
+    if (line.At(1).pattern)
+        Screen::AwaitReads(rig, line.At(0), line.At(1), 0);
+    else if (!StoredText(line.Text(0)).contains(QRegularExpression(line.Text(1))))
         FailOnPreference(line.Text(0));
 });
 

@@ -5,11 +5,10 @@
 
 namespace {
 
-// The notes of the kind named at `first` that hold all the words after it.
-QStringList Matching(const Rig& rig, const Line& line, qsizetype first)
+// The notes of this kind that hold all the words.
+QStringList Matching(const Rig& rig, const QString& kindName, const QStringList& words)
 {
-    const QString kind = line.Text(first) + ' ';
-    const QStringList words = line.Texts(first + 1);
+    const QString kind = kindName + ' ';
     QStringList found;
     for (const QString& note : rig.notes) {
         if (!note.startsWith(kind))
@@ -23,6 +22,12 @@ QStringList Matching(const Rig& rig, const Line& line, qsizetype first)
     return found;
 }
 
+// The notes of the kind named at `first` that hold all the words after it.
+QStringList Matching(const Rig& rig, const Line& line, qsizetype first)
+{
+    return Matching(rig, line.Text(first), line.Texts(first + 1));
+}
+
 QString Latest(const Rig& rig, const QString& kind)
 {
     constexpr qsizetype MOST_NOTES = 25;
@@ -34,9 +39,16 @@ QString Latest(const Rig& rig, const QString& kind)
     return text;
 }
 
+// `noted KIND WORDS… within SECONDS` waits that long; 0 asks only now.
 const Command NOTED("noted", [](Rig& rig, const Line& line) {
-    const auto noted = [&] { return !Matching(rig, line, 0).isEmpty(); };
-    if (!noted() && !rig.RunUntil(noted))
+    const qsizetype last = line.Count() - 1;
+    const bool timed = last >= 2 && !line.At(last - 1).quoted && line.Text(last - 1) == "within";
+    const double seconds = timed ? line.Seconds(last) : Rig::PATIENCE_SECONDS;
+    QStringList words = line.Texts(1);
+    if (timed)
+        words.resize(words.size() - 2);
+    const auto noted = [&] { return !Matching(rig, line.Text(0), words).isEmpty(); };
+    if (!noted() && (seconds == 0 || !rig.RunUntil(noted, seconds)))
         throw JourneyFailure("no such note" + Latest(rig, line.Text(0)));
 });
 

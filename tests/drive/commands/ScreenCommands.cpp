@@ -150,9 +150,7 @@ const Command UNSEEN("unseen", [](Rig& rig, const Line& line) {
 });
 
 const Command READS("reads", [](Rig& rig, const Line& line) {
-    const auto reads = [&](QQuickItem* item) { return Screen::TextsIn(item) == line.Text(1).simplified(); };
-    if (!rig.RunUntil([&] { return std::ranges::any_of(Screen::Find(line.At(0)), reads); }))
-        throw JourneyFailure("it reads \"" + Screen::TextsIn(ShownItem(rig, line.At(0))) + '"');
+    Screen::AwaitReads(rig, line.At(0), line.At(1), Rig::PATIENCE_SECONDS);
 });
 
 const Command ENABLED("enabled", [](Rig& rig, const Line& line) { ExpectEnabled(rig, line.At(0), true); });
@@ -160,8 +158,11 @@ const Command DISABLED("disabled", [](Rig& rig, const Line& line) { ExpectEnable
 
 const Command PROPERTY("property", [](Rig& rig, const Line& line) {
     const QVariant value = QQmlProperty::read(ShownItem(rig, line.At(0)), line.Text(1));
-    if (!value.isValid() || value.toString() != line.Text(2))
-        throw JourneyFailure(value.isValid() ? "it is \"" + value.toString() + '"' : "there is no such property");
+    if (!value.isValid())
+        throw JourneyFailure("there is no such property");
+    const QString spelled = Screen::Spell(value);
+    if (line.At(2).pattern ? !line.At(2).Fits(spelled) : spelled != line.Text(2))
+        throw JourneyFailure("it is \"" + spelled + '"');
 });
 
 const Command SCENE("scene", [](Rig& rig, const Line& line) {

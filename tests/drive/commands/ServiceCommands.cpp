@@ -26,6 +26,9 @@ QString FieldOf(const QString& token)
 QString Describe(const Sandbox::Entry& entry)
 {
     QString text = '[' + (entry.service == "attribution" ? FieldOf(entry.name) : entry.name) + ']';
+    // The field shows which event it was; the token, which platform's table it came from.
+    if (entry.service == "attribution")
+        text += " token=" + entry.name + ';';
     for (const QString& key : entry.details.keys()) {
         const QJsonValue value = entry.details[key];
         text += ' ' + key + '=' + (value.isDouble() ? Format::Double(value.toDouble()) : value.toVariant().toString()) +

@@ -58,12 +58,21 @@ QByteArray AsciiJson(const QJsonObject& object)
     return ascii;
 }
 
-Params QueryParams(const QString& target)
+Params FormParams(QString form)
 {
     QJsonObject object;
-    for (const auto& [name, value] : QUrlQuery(target.section('?', 1).replace('+', ' ')).queryItems(QUrl::FullyDecoded))
+    for (const auto& [name, value] : QUrlQuery(form.replace('+', ' ')).queryItems(QUrl::FullyDecoded))
         object[name] = value;
     return Params(object);
+}
+
+Params ParamsOf(const Route& route, const Request& request)
+{
+    if (route.family == Family::Page)
+        return FormParams(request.target.section('?', 1));
+    if (route.family == Family::Form)
+        return FormParams(QString::fromUtf8(request.body));
+    return Params::Parse(request.body);
 }
 
 Response Success(const Route& route, const QJsonValue& result, qint64 milliseconds)
@@ -80,12 +89,14 @@ Response Success(const Route& route, const QJsonValue& result, qint64 millisecon
     return {200, AsciiJson(result.toObject())};
 }
 
-Response Failure(const Request& request, const Refusal& refusal)
+Response Failure(const Request& request, const Refusal& refusal, Family family = Family::Client)
 {
     const ErrorKind& kind = refusal.kind;
     // A link from a mail is opened by a person.
     if (request.method == "GET")
         return {kind.httpStatus, refusal.message.toUtf8(), PLAIN_TEXT};
+    if (family == Family::Form)
+        return {kind.httpStatus, AsciiJson({{"error", kind.name}, {"error_description", refusal.message}})};
     return {kind.httpStatus, AsciiJson({{"code", kind.code}, {"codeName", kind.name}, {"message", refusal.message}})};
 }
 
@@ -108,7 +119,7 @@ Response Service::Handle(const Request& request)
     try {
         return Answer(*route, request);
     } catch (const Refusal& refusal) {
-        return Failure(request, refusal);
+        return Failure(request, refusal, route->family);
     } catch (const std::exception& error) {
         qWarning("%s failed: %s", route->name, error.what());
         // The connection may be what failed; the next request opens a new one.
@@ -144,7 +155,7 @@ QJsonValue Service::Run(const Route& route, const Request& request, qint64 now)
 {
     const bool needsLogin = route.access != Access::Public;
     const Caller caller = needsLogin ? Authenticate(*db, request.ticket, now) : Caller();
-    const Params params = route.family == Family::Page ? QueryParams(request.target) : Params::Parse(request.body);
+    const Params params = ParamsOf(route, request);
     Call call{*db, now, params, caller, options.sandbox, options.publicUrl};
     CheckCaller(route, call);
 

@@ -46,11 +46,14 @@ protected:
         return output;
     }
 
-    static bool Prints(QProcess& game, const QByteArray& words)
+    // Keeps what the game wrote until then in `heard`, when given.
+    static bool Prints(QProcess& game, const QByteArray& words, QByteArray* heard = nullptr)
     {
         QByteArray output;
         while (!output.contains(words) && game.waitForReadyRead(PATIENCE_MS))
             output += game.readAll();
+        if (heard)
+            *heard = output;
         return output.contains(words);
     }
 
@@ -106,6 +109,25 @@ TEST_F(ProgramTest, RefusesASecondGameUntilTheFirstIsDead)
     EXPECT_TRUE(Prints(first, inTheLobby));
     first.kill();
     first.waitForFinished();
+}
+
+TEST_F(ProgramTest, SaysOneLineAndPlaysOnWithoutASoundDevice)
+{
+    // A sound device that cannot be opened, as on a machine without a sound card.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("SDL_AUDIODRIVER", "alsa");
+    environment.insert("AUDIODEV", "felmarsh-no-such-device");
+    QProcess game;
+    Start(game, {}, environment, true);
+    QByteArray output;
+    ASSERT_TRUE(Prints(game, "ScheduleNotification", &output));
+    game.kill();
+    game.waitForFinished();
+
+    // Besides the engine log, which only the verbose game writes, the player reads one line.
+    QStringList said = QString::fromUtf8(output + game.readAll()).split('\n', Qt::SkipEmptyParts);
+    said.removeIf([](const QString& line) { return line.startsWith("info: "); });
+    EXPECT_EQ(said.join('\n').toStdString(), "felmarsh: No sound device was found; the game plays in silence.");
 }
 
 } // namespace

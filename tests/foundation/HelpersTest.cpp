@@ -41,12 +41,13 @@ TEST(KXSerialize, KeepsEmptyFieldsAndReportsUnreadableOnes)
 TEST(ShortNumberConverter, CutsToOneDecimal)
 {
     const std::pair<double, const char*> cases[] = {
-        {2.5, "2"},          {3.5, "4"},       {-999, "-999"},     {1000, "1k"},        {12345, "12.3k"},
-        {999'999, "999.9k"}, {-1500, "-1.5k"}, {1'034'567, "1M"},  {1'999'999.5, "2M"}, {4.5e9, "4.5B"},
-        {1e12, "1T"},        {2e27, "2 Oc"},   {1e30, "1,000 Oc"},
+        {2.5, "2"},          {3.5, "4"},       {-999, "-999"},     {1000, "1k"},          {12345, "12.3k"},
+        {999'999, "999.9k"}, {-1500, "-1.5k"}, {1'034'567, "1M"},  {1'999'999.5, "2M"},   {4.5e9, "4.5B"},
+        {1e12, "1T"},        {2e27, "2 Oc"},   {1e30, "1,000 Oc"}, {12'999'995, "12.9M"}, {999'999'999, "999.9M"},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(ShortNumberConverter::FloatToString(value), text);
+        EXPECT_EQ(ShortNumberConverter::FloatToString(value), text) << value;
+    EXPECT_EQ(ShortNumberConverter::CoinsToCash(1'299'999'500), "$12.9M");
 }
 
 TEST(SeededRandom, KeepsTheSequenceThatLaysOutTheWheel)

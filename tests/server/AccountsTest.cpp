@@ -3,6 +3,8 @@
 #include "server/accounts/Logins.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QUrl>
 
 #include <future>
 
@@ -291,6 +293,41 @@ TEST_P(Accounts, TrackingIsKeptOnlyUnderAGoodSignature)
     EXPECT_FALSE(Dump().contains("Ann Lee"));
     EXPECT_EQ(ann.Get(report + signature).status, 200);
     EXPECT_TRUE(Dump().contains("77|Ann Lee|a+b@c.se"));
+}
+
+TEST_P(Accounts, TheAppleRevocationStandInHoldsTheClientToItsIdAndSecret)
+{
+    TestPlayer game(server.Url(), "ann");
+    const QString token = QUrl::toPercentEncoding(QJsonDocument(TestPlayer::SocialToken("apple-7")).toJson());
+    const auto revoke = [&](const QString& id, const QString& secret, const QString& sentToken) {
+        return game.Send("/auth/revoke",
+                         ("client_id=" + id + "&client_secret=" + secret + "&token=" + sentToken).toUtf8());
+    };
+
+    // While the title data publishes no secret, no client is taken for the game.
+    EXPECT_EQ(revoke("com.tindrel.felmarsh", "", token).status, 400);
+    EXPECT_EQ(revoke("com.tindrel.felmarsh", "jwt", token)["error"], "invalid_client");
+
+    Admin("title AppleJWT jwt+1");
+    const Reply good = revoke("com.tindrel.felmarsh", "jwt%2B1", token);
+    EXPECT_EQ(good.status, 200);
+    EXPECT_EQ(good.body, "");
+
+    const std::tuple<QString, QString, QString, int, const char*> refused[] = {
+        {"com.tindrel.felmarsh", "jwt+1", token, 401, "invalid_client"}, // a blank where the secret has a plus
+        {"com.tindrel.felmarsh", "jwt%2B2", token, 401, "invalid_client"},
+        {"com.tindrel.other", "jwt%2B1", token, 401, "invalid_client"},
+        {"com.tindrel.felmarsh", "jwt%2B1", "", 400, "invalid_request"},
+    };
+    for (const auto& [id, secret, sentToken, status, error] : refused) {
+        const Reply reply = revoke(id, secret, sentToken);
+        EXPECT_EQ(reply.status, status) << id.toStdString() << ' ' << secret.toStdString();
+        EXPECT_EQ(reply["error"], error) << id.toStdString() << ' ' << secret.toStdString();
+    }
+
+    Admin("set apple-client-id com.tindrel.other");
+    EXPECT_EQ(revoke("com.tindrel.other", "jwt%2B1", token).status, 200);
+    EXPECT_EQ(revoke("com.tindrel.felmarsh", "jwt%2B1", token).status, 401);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ TournamentLeaderboardManager {
             Tabs {
                 id: tabs
                 width: parent.width
-                titles: ["TOP 50", root.myRankAvailable ? "MY RANK" : "<color=#ffffff55>MY RANK</color>", "FRIENDS", "WINNERS"]
+                titles: ["TOP 50", root.myRankAvailable ? "MY RANK" : "<color=#ffffff99>MY RANK</color>", "FRIENDS", "WINNERS"]
                 names: ["top50Tab", "myRankTab", "friendsTab", "winnerHistoryTab"]
                 currentIndex: root.tab
                 onSelected: index => root.OnTabPressed(index)

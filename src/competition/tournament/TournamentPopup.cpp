@@ -111,10 +111,20 @@ void TournamentPopup::Toggle(TournamentTooltip* tooltip)
     tooltip->Show();
 }
 
+// Once the tournament has ended, an open tooltip stays until its own close button is pressed: the screen is laid out
+// again beneath it, and neither the tap area nor the screen's own closing takes it away.
 void TournamentPopup::OnInfoTapAreaPressed()
 {
+    if (!tournamentIsActive)
+        return;
     Audio::PlayClick();
     HideAllInfoPopups();
+}
+
+void TournamentPopup::HideAllInfoPopups()
+{
+    if (tournamentIsActive)
+        HideTooltipsExcept(nullptr);
 }
 
 void TournamentPopup::HideTooltipsExcept(const TournamentTooltip* kept)

@@ -48,7 +48,7 @@ public:
     Q_INVOKABLE void OnTooltipSchedulePressed() { Toggle(tooltipSchedule); }
     Q_INVOKABLE void OnTooltipMyScorePressed() { Toggle(tooltipMyScore); }
     Q_INVOKABLE void OnInfoTapAreaPressed();
-    Q_INVOKABLE void HideAllInfoPopups() { HideTooltipsExcept(nullptr); }
+    Q_INVOKABLE void HideAllInfoPopups();
 
 protected:
     void Update() override;

@@ -57,9 +57,9 @@ QString ShortNumberConverter::FloatToString(double value)
     static constexpr std::array NUMBER_SYMBOL{"k", "M", "B", "T", "Qa", "Qi", "Sx", "Sp", " Oc"};
     constexpr qsizetype GROUP_LENGTH = 4; // a comma and three digits
 
-    // A float has seven digits. The noise beyond them would turn 4.5B into 4.4B.
-    const double whole = std::nearbyint(static_cast<float>(value));
-    QString text = Format::N0(QString::number(whole, 'g', 7).toDouble());
+    // The amount is rounded to whole coins (halves to even) and then cut, digit by digit, so 12,999,995 reads 12.9M.
+    // It stays a double: a float's seven digits would turn 4.5B into 4.4B, and rounding to them would make 13M.
+    QString text = Format::N0(std::nearbyint(value));
 
     QString ending;
     for (const char* symbol : NUMBER_SYMBOL) {

@@ -2,10 +2,16 @@
 
 #include "platform/core/Log.h"
 
+#include <QLibrary>
 #include <QResource>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -28,13 +34,46 @@ std::nullopt_t CannotPlay(const QString& path)
     return std::nullopt;
 }
 
+// ALSA's library writes every failure to standard error, several lines for each device that SDL tries, and a
+// machine without a sound card fails on each. What it says goes to the engine log's verbose output instead. The
+// handler may run on SDL's audio thread, so it only writes.
+void QuietAlsaMessage(const char* file, int line, const char* function, int error, const char* format, ...)
+{
+    static const bool verbose = qEnvironmentVariableIsSet("FELMARSH_VERBOSE");
+    if (!verbose)
+        return;
+    char message[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof message, format, arguments);
+    va_end(arguments);
+    std::fprintf(stderr, "info: ALSA %s:%d (%s): %s%s%s\n", file, line, function, message, error ? ": " : "",
+                 error ? std::strerror(-error) : "");
+}
+
+void QuietAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    // Never unloaded: the handler must outlive every opening of the device.
+    static QLibrary alsa("asound", 2);
+    if (const auto set = reinterpret_cast<SetHandler>(alsa.resolve("snd_lib_error_set_handler")))
+        set(&QuietAlsaMessage);
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::Open()
 {
     // Ctrl+C is the game's to handle.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    static const bool quieted = (QuietAlsa(), true);
+    Q_UNUSED(quieted)
     if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, SPEAKERS, BUFFER_SAMPLES) != 0) {
+        // The player hears of it once, however often the game tries the device again.
+        static bool told = false;
+        if (!std::exchange(told, true))
+            std::fputs("felmarsh: No sound device was found; the game plays in silence.\n", stderr);
         Log::Info(QString("Playing without sound: ") + Mix_GetError());
         SDL_Quit();
         return nullptr;

@@ -196,9 +196,10 @@ void UIGoalsPopup::TryToCreateNewGoal(bool watchedAd)
 
 void UIGoalsPopup::RerollGoal(GoalModule* card, const GoalPtr& goal)
 {
-    // The replacement joins the list where a new goal would, and shows on this card until the next opening.
-    const GoalPtr replacement = GoalGenerator::RerollGoal(goal, FirstFreeCardIndex());
+    // The card is hidden first, so the replacement takes the first free place, which is this card's unless one before
+    // it is free too: the new goal keeps the old one's place in the list, and its card at the next opening.
     card->Hide();
+    const GoalPtr replacement = GoalGenerator::RerollGoal(goal, FirstFreeCardIndex());
     card->Init(replacement, GoalsPopupType::Reroll, false, 0, false);
     CheckProgressing();
 }

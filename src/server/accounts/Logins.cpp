@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <openssl/crypto.h>
+
 namespace server {
 namespace {
 
@@ -225,6 +227,43 @@ QJsonValue SetDeleteAccountFlag(Call& call)
     return QJsonObject{{"deleted", playerId}};
 }
 
+// The texts of a form's fields, each required.
+QString FormField(const Call& call, const char* name)
+{
+    constexpr qsizetype MAX_FIELD = 64 * 1024;
+    const QString value = call.params.Has(name) ? call.params.Text(name, 0, MAX_FIELD) : QString();
+    if (value.isEmpty())
+        throw Refusal{INVALID_REQUEST, QString("The form has no %1.").arg(name)};
+    return value;
+}
+
+bool SameSecret(const QString& given, const QString& expected)
+{
+    // Compared as digests, which are of one length, in a time that does not tell how much of the secret was right.
+    const QString a = HashOf(given);
+    const QString b = HashOf(expected);
+    return !expected.isEmpty() && CRYPTO_memcmp(a.constData(), b.constData(), a.size() * sizeof(QChar)) == 0;
+}
+
+// Stands in for Sign in with Apple's token revocation, which the game calls when an account is deleted. It holds the
+// client to what the real service does: its id must be the game's, its secret the one that the title data hands the
+// game ("AppleJWT"), and there must be a token. A token that names no sign-in counts as revoked already, as with any
+// OAuth revocation, so the answer to a good client is always 200 and an empty body.
+QJsonValue RevokeAppleToken(Call& call)
+{
+    if (!call.sandbox)
+        throw Refusal{SANDBOX_ONLY, "This server cannot revoke a Sign in with Apple token."};
+    const QString clientId = FormField(call, "client_id");
+    const QString secret = FormField(call, "client_secret");
+    FormField(call, "token");
+
+    const auto published = call.db.First("SELECT value FROM title_data WHERE name = 'AppleJWT'");
+    if (clientId != ValueOf(call.db, SETTING_APPLE_CLIENT_ID) ||
+        !SameSecret(secret, published ? published->Text("value") : QString()))
+        throw Refusal{INVALID_CLIENT, "The client id or the client secret is wrong."};
+    return QString();
+}
+
 } // namespace
 
 Routes LoginRoutes()
@@ -242,6 +281,7 @@ Routes LoginRoutes()
         {Client, "Unlink", AnyLogin, Writes, Unlink},
         {Function, "DeactivateAbandonedAccount", Player, Writes, DeactivateAbandonedAccount},
         {Function, "SetDeleteAccountFlag", AnyLogin, Writes, SetDeleteAccountFlag, "playerID"},
+        {Form, "auth/revoke", Public, Reads, RevokeAppleToken},
     };
 }
 

@@ -25,6 +25,9 @@ constexpr ErrorKind SANDBOX_ONLY{2001, "SandboxOnly", 403};
 constexpr ErrorKind TOURNAMENT_NOT_ACTIVE{2002, "TournamentNotActive", 409};
 constexpr ErrorKind NOTHING_TO_CLAIM{2003, "NothingToClaim", 409};
 constexpr ErrorKind SERVICE_UNAVAILABLE{2004, "ServiceUnavailable", 503};
+// As an OAuth service names them.
+constexpr ErrorKind INVALID_REQUEST{2005, "invalid_request", 400};
+constexpr ErrorKind INVALID_CLIENT{2006, "invalid_client", 401};
 
 // Thrown to turn a call down. It rolls the call's transaction back, so a refused call has changed nothing.
 struct Refusal {

@@ -35,6 +35,8 @@ enum class Family {
     Serverless, // POST /serverless/NAME: the result as "body" beside "statusCode" and "error".
     Endpoint,   // POST /NAME: the result as it is.
     Page,       // GET /NAME, the query as parameters: a text as plain text, an object as JSON.
+    Form,       // POST /NAME, a form as parameters, as an OAuth service takes them: the result as it is, and a
+                // refusal as {error, error_description}.
 };
 
 enum class Access {

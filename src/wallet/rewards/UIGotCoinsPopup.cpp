@@ -6,6 +6,7 @@
 #include "foundation/tween/KXTween.h"
 #include "foundation/tween/LerpHelper.h"
 #include "platform/audio/Audio.h"
+#include "platform/scene/Stage.h"
 #include "platform/text/Format.h"
 #include "wallet/CoinHandler.h"
 #include "wallet/OpenScene.h"
@@ -47,6 +48,7 @@ void UIGotCoinsPopup::Show(double coins, bool saveToCloud, int loginDay, bool fo
 
     const RewardPile reward = RewardPile::For(coins, loginDay, forceCoinExplosion, is2xSalePurchase);
     pile = reward.name;
+    MakePile();
     saleIconPosition = reward.saleIconPosition.value_or(saleIconPosition());
     SetBalances(coins);
     SetItemActive(animationHolder, true);
@@ -74,6 +76,16 @@ void UIGotCoinsPopup::ResetPresentation()
     tapAnywhereOpacity = 0;
     coinTextLarge = QString();
     saleIconPicture = QString();
+}
+
+void UIGotCoinsPopup::MakePile()
+{
+    if (pileAnimation)
+        Destroy(pileAnimation);
+    // Beneath the badge and the burst.
+    pileAnimation = Stage::Instantiate(
+        Stage::View("Foundation", "CoinGainAnimView"), animationHolder,
+        {{"pile", pile()}, {"width", animationHolder->width()}, {"height", animationHolder->height()}, {"z", -1}});
 }
 
 void UIGotCoinsPopup::SetBalances(double coins)

@@ -4,6 +4,8 @@
 #include "platform/scene/Popup.h"
 #include "platform/ui/AnimationPlayer.h"
 
+#include <QPointer>
+
 // The presentation in which every grant of coins ends: a pile that fits the reward, the amount counting up, and
 // coins that fly into the balance. It pays nothing; the wallet holds the coins already.
 class UIGotCoinsPopup : public Popup {
@@ -22,7 +24,8 @@ class UIGotCoinsPopup : public Popup {
     VIEW_STATE(QPointF, saleIconPosition)
     VIEW_STATE(bool, canBeClosed)
     VIEW_STATE(bool, closing)
-    // The pile and the burst, which begin afresh whenever this is shown.
+    // The pile and the burst, which begin afresh whenever this is shown. Each showing puts a pile of its own into the
+    // holder, at the holder's size: a pile that the player hides removes itself.
     VIEW_ITEM(QQuickItem, animationHolder)
     VIEW_ITEM(CoinsExplosionTarget, coinsExplosionTarget)
     VIEW_ITEM(AnimationPlayer, balanceAnimation)
@@ -50,6 +53,7 @@ protected:
 
 private:
     void ResetPresentation();
+    void MakePile();
     void SetBalances(double coins);
     Routine Present(double delay, double coins, bool is2xSalePurchase);
     void ShowCount(double coins, double progress);
@@ -60,4 +64,5 @@ private:
 
     double oldCoinBalance = 0;
     double newCoinBalance = 0;
+    QPointer<QQuickItem> pileAnimation;
 };

@@ -39,10 +39,9 @@ UIGotCoinsPopup {
     Item {
         id: holder
         anchors { centerIn: parent; verticalCenterOffset: -200 }
-        width: pile.width
-        height: pile.height
+        width: 720
+        height: 600
 
-        CoinGainAnimView { id: pile; pile: root.pile }
         Picture {
             id: badge
             anchors {

@@ -17,6 +17,7 @@
 #include "services/analytics/CrashlyticsLogCreator.h"
 #include "services/analytics/FirebaseEventCreator.h"
 #include "services/analytics/FirebaseInitializer.h"
+#include "services/framework/CurrentPlatform.h"
 
 namespace {
 
@@ -390,7 +391,7 @@ void SessionLogin::LoggedIn(Method method, const LoginResult& result)
 
     LoadChain::Restart();
     PlayFabAndroidPushNotifications::playFabId = result.playFabId;
-    if (Device::kind != DeviceKind::FireOS)
+    if (!CurrentPlatform::Is(CurrentPlatform::FIREOS))
         FirebaseInitializer::WhenInitialized(&PlayFabAndroidPushNotifications::RegisterForPush);
 }
 

@@ -2,8 +2,8 @@
 
 #include "foundation/time/KXNetwork.h"
 #include "platform/audio/Audio.h"
-#include "platform/device/Device.h"
 #include "platform/services/AdNetwork.h"
+#include "services/framework/CurrentPlatform.h"
 #include "services/framework/SVB.h"
 #include "shop/catalogue/LiveOpsPackData.h"
 #include "shop/catalogue/ShopTile.h"
@@ -75,7 +75,7 @@ void CoinShopPopup::OnEnable()
     store.OnPurchaseDeferredEvent.AddListener(this, &CoinShopPopup::HideActivityIndicator);
 
     // On FireOS the ad network does not say when a video becomes available.
-    if (Device::kind == DeviceKind::FireOS)
+    if (CurrentPlatform::Is(CurrentPlatform::FIREOS))
         StartRoutine(PollVideoButton());
     else
         AdNetwork::OnVideoAvailabilityChanged.AddListener(this, &CoinShopPopup::UpdateVideoButton);

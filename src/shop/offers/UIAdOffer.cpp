@@ -1,10 +1,10 @@
 #include "shop/offers/UIAdOffer.h"
 
 #include "backend/session/PlayFabHandler.h"
-#include "platform/device/Device.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/text/Format.h"
 #include "platform/time/DeviceClock.h"
+#include "services/framework/CurrentPlatform.h"
 #include "services/framework/SVB.h"
 #include "shop/offers/UILimitedAdButton.h"
 #include "wallet/CoinHandler.h"
@@ -77,7 +77,7 @@ void UIAdOffer::OnEnable()
 {
     VideoOfferPopup::OnEnable();
     SVB::ads.OnUnskippableVideoAdOpenedEvent.AddListener(this, &UIAdOffer::HideActivityIndicator);
-    if (Device::kind != DeviceKind::FireOS)
+    if (!CurrentPlatform::Is(CurrentPlatform::FIREOS))
         AdNetwork::OnVideoAvailabilityChanged.AddListener(this, &UIAdOffer::UpdateVideoButton);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/storage/Settings.h"
 #include "platform/text/Format.h"
+#include "services/framework/CurrentPlatform.h"
 #include "services/framework/SVB.h"
 #include "shop/catalogue/ShopTile.h"
 #include "shop/vip/UIVIPCoinsPopup.h"
@@ -31,7 +32,7 @@ Routine OpenURL(QString url)
 void VIPClubScreen::Show()
 {
     coinsText = Format::N0(UIVIPCoinsPopup::coinsPerMonth);
-    amazonTerms = Device::kind == DeviceKind::FireOS;
+    amazonTerms = CurrentPlatform::Is(CurrentPlatform::FIREOS);
     infoPopup = false;
     HideActivityIndicator();
     ShowMembership();

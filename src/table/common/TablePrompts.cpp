@@ -7,6 +7,7 @@
 #include "platform/services/ReviewSheet.h"
 #include "platform/storage/Prefs.h"
 #include "services/consent/UIRateUsPopup.h"
+#include "services/framework/CurrentPlatform.h"
 #include "services/framework/SVB.h"
 #include "table/TableLinks.h"
 #include "table/popups/GameSpeedPromptPopup.h"
@@ -81,7 +82,7 @@ void TablePrompts::AskForReview(double win, double stake)
         Prefs::GetInt(PlayerPrefKeys::PlayerHasSeenReviewPrompt) != 0)
         return;
     Prefs::SetInt(PlayerPrefKeys::PlayerHasSeenReviewPrompt, 1);
-    const bool prefersOwnPrompt = TableState::multiHands > 0 && Device::kind == DeviceKind::FireOS;
+    const bool prefersOwnPrompt = TableState::multiHands > 0 && CurrentPlatform::Is(CurrentPlatform::FIREOS);
     if (prefersOwnPrompt || Device::ANDROID_API_LEVEL < FIRST_API_LEVEL_WITH_REVIEW_SHEET)
         Require<UIRateUsPopup>()->Show();
     else

@@ -12,7 +12,14 @@ PlayScene {
 
     GameCoreView { id: table }
     GamePlayTimer {}
-    UIGoalsCompleteView {}
+    // On the status line, over the game's name: the paytable's hands, the cards and the result stay in view. A
+    // line lower than a banner takes it smaller.
+    UIGoalsCompleteView {
+        x: table.statusLine.x
+        y: table.statusLine.y + (table.statusLine.height - bannerHeight * scale) / 2
+        scale: Math.min(1, table.statusLine.height / bannerHeight)
+        transformOrigin: Item.TopLeft
+    }
     TablePopups {}
     DoubleUpPopupView {}
     TournamentRoundOverPopupView {}

@@ -8,9 +8,10 @@ import Felmarsh.App
 // "modeSelection". A scene's objects are created, and then started, in the order in which they are written.
 PlayScene {
     objectName: "LobbyScene"
+    newsPlace: lobby.newsPlace
 
     UIWelcomePopupView {}
-    ModeSelectionView { anchors.fill: parent }
+    ModeSelectionView { id: lobby; anchors.fill: parent }
     GoalsNewDayCheck {}
     TournamentPopupView {}
     TournamentNewRoundPopupView {}

@@ -11,6 +11,11 @@ import Felmarsh.Shell
 // What the lobby and both tables share. These are created and started before the scene's own objects, and lie
 // under them: a banner or button here needs a `z`. Popups come to the front by themselves.
 GameObject {
+    id: scene
+
+    // Where a scene wants the news of a jackpot won elsewhere, or null for the top of the screen.
+    property Item newsPlace
+
     // Account
     StatsPopupUIView { unlocks: UnlocksUIView { anchors.fill: parent } }
     EditNameView {}
@@ -55,7 +60,7 @@ GameObject {
     UIVIPWelcomePopupView {}
 
     // Jackpot
-    JackpotWinnerAnnouncementView {}
+    JackpotWinnerAnnouncementView { place: scene.newsPlace; parent: place || scene }
     JackpotWinnersPopupView {}
 
     // Privacy and rating

@@ -1,5 +1,7 @@
 #include "platform/scene/Popup.h"
 
+#include <algorithm>
+
 namespace {
 
 // Above anything that a scene lays out by hand.
@@ -50,6 +52,36 @@ void Popup::BringToFront()
         if (const auto* holder = qobject_cast<Component*>(above); holder && holder->holdsPopups)
             above->setZ(frontZ);
     }
+    HideCovered();
+}
+
+void Popup::HideCovered()
+{
+    opened.removeIf([](const Popup* popup) { return !popup; });
+    for (Popup* popup : std::as_const(opened)) {
+        const auto order = DrawingOrder(popup);
+        popup->SetCovered(std::ranges::any_of(opened, [&](const Popup* other) {
+            // One that opens inside another's view would vanish with it: that one stays.
+            return other != popup && !popup->isAncestorOf(other) && order < DrawingOrder(other);
+        }));
+    }
+}
+
+void Popup::SetCovered(bool value)
+{
+    if (covered == value)
+        return;
+    covered = value;
+    if (covered)
+        uncoveredOpacity = opacity();
+    SetOwnOpacity(covered ? 0 : uncoveredOpacity);
+}
+
+void Popup::SetOwnOpacity(qreal value)
+{
+    settingOpacity = true;
+    setOpacity(value);
+    settingOpacity = false;
 }
 
 void Popup::itemChange(ItemChange change, const ItemChangeData& data)
@@ -57,6 +89,11 @@ void Popup::itemChange(ItemChange change, const ItemChangeData& data)
     Component::itemChange(change, data);
     if (change == ItemParentHasChanged)
         FillParent();
+    // A view that fades its popup while it is covered fades what it will show when uncovered.
+    if (change == ItemOpacityHasChanged && covered && !settingOpacity) {
+        uncoveredOpacity = opacity();
+        SetOwnOpacity(0);
+    }
 }
 
 void Popup::ActivityChanged(bool active)
@@ -65,6 +102,9 @@ void Popup::ActivityChanged(bool active)
     if (active) {
         opened.append(this);
         BringToFront();
+    } else {
+        SetCovered(false);
+        HideCovered();
     }
 }
 

@@ -4,6 +4,8 @@
 
 // A component that lies over the scene. It fills its parent and begins inactive; when activated it comes to the
 // front, and while it is the front one the back key is its alone. Its view draws the dimmer that blocks touches.
+// An open popup with another in front of it is hidden until that one closes, so that the front one reads as the
+// only one instead of showing the edges of those beneath it through its dimmer.
 class Popup : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +30,14 @@ protected:
 private:
     void ActivityChanged(bool active) final;
     void FillParent();
+    static void HideCovered();
+    void SetCovered(bool covered);
+    void SetOwnOpacity(qreal value);
+
+    bool covered = false;
+    // What the view gave its opacity, kept while the popup is covered and restored after.
+    qreal uncoveredOpacity = 1;
+    bool settingOpacity = false;
 
     std::array<QMetaObject::Connection, 2> parentSizeConnections;
 };

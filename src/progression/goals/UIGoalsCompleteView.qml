@@ -6,6 +6,8 @@ import Felmarsh.Progression
 UIGoalsComplete {
     x: 156
     y: Style.gap
+    readonly property real bannerHeight: first.height
+
     goalCompletes: [first, second, third]
 
     Column {

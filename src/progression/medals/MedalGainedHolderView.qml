@@ -5,8 +5,9 @@ import Felmarsh.Progression
 MedalGainedHolder {
     id: root
     anchors.fill: parent
-    // Above every popup: jackpots and tournament ranks are earned in one.
-    z: 1e6
+    // Over the scene, under its popups: a medal earned in a dialog waits under it rather than hide its amounts or
+    // its close button, and the dialog shows the medal's news itself.
+    z: 950
     medals: [first, second, third]
 
     MedalGainedView { id: first; slot: 0; seconds: root.animationDuration }

@@ -2,7 +2,7 @@ import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Progression
 
-// Slides in from the right edge, and is out again after `seconds`.
+// Slides in from the left edge at the foot of the screen, and is out again after `seconds`.
 MedalGained {
     id: root
 
@@ -10,9 +10,10 @@ MedalGained {
     required property real seconds
     property real shown
 
-    x: parent.width + Style.gapLarge - shown * (width + Style.gapLarge + Style.gap)
-    // The first two slots come in mid-hand, and must leave the cards free to be tapped.
-    y: 130 + slot * 180
+    x: -width - Style.gapLarge + shown * (width + Style.gapLarge + Style.gap)
+    // The first two slots come in mid-hand, when the table's buttons on this side wait for DRAW: the cards, the
+    // paytable and the bet stay in view. Banners that come together stack upwards.
+    y: parent.height - Style.gap - height - slot * (height + Style.gapSmall)
     width: 720
     height: 160
     visible: false

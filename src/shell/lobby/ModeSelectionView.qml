@@ -12,6 +12,8 @@ ModeSelection {
     moduleScroll: shelf
     specialOfferButton: offerButton
     specialSaleButton: saleButton
+    // The winners ticker's place, where the news of a new winner comes too.
+    readonly property alias newsPlace: tickerPlace
 
     Backdrop { name: "ui/backgrounds/lobby" }
     Sparkle { anchors.fill: parent; count: 8; starSize: 40; opacity: 0.7 }
@@ -44,6 +46,7 @@ ModeSelection {
             }
         }
         Item {
+            id: tickerPlace
             anchors { left: tabs.right; leftMargin: Style.gap; right: parent.right }
             height: parent.height
 

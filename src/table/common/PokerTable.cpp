@@ -87,6 +87,7 @@ void PokerTable::OpenWith(const Paytable& game, int hands)
     Require<UIDebugPopup>()->Init(paytable.deck);
     uiMessage->Init(paytable.ModeName(), MAX_BET * hands);
     uiMessage->ShowAfter(FIRST_MESSAGE_DELAY);
+    trainerOn = TrainerCoach::IsSwitchedOn();
     BetChanged();
 
     coach.OnRated.AddListener(this, [this] { Trace("TrainerDone"); });
@@ -324,6 +325,7 @@ bool PokerTable::StakeHand(const QString& trackingID)
     SVB::analytics.TrackEvent(trackingID);
 
     uiTrainer->Hide();
+    trainerOn = TrainerCoach::IsSwitchedOn();
     uiMessage->Hide();
     winText = "";
     ReduceCoins(Stake());

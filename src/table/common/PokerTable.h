@@ -31,6 +31,8 @@ class PokerTable : public OpenTable {
     // A big win is being counted up.
     VIEW_STATE(bool, celebrating)
     VIEW_STATE(bool, forTesters)
+    // The trainer will judge the next hand, and the view keeps room for its panel.
+    VIEW_STATE(bool, trainerOn)
     // The parent of the five cards that the player touches.
     VIEW_ITEM(QQuickItem, cardRow)
     VIEW_ITEM(UIMessage, uiMessage)

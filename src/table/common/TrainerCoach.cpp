@@ -11,12 +11,12 @@ constexpr float TOLERANCE_WITH_TWO_WILDS = 0.1F;
 // Below this average pay a hand is so poor that throwing all of it away is never a mistake.
 constexpr float HOPELESS_PAY = 0.14F;
 
-bool IsSwitchedOn()
+} // namespace
+
+bool TrainerCoach::IsSwitchedOn()
 {
     return Prefs::GetInt(PlayerPrefKeys::TrainerActive) == 1 && !TableState::isTournament;
 }
-
-} // namespace
 
 void TrainerCoach::HandDealt(const Dealer& dealer, const Paytable& paytable, int bet)
 {

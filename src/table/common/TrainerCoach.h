@@ -25,6 +25,9 @@ public:
     void HandEnded(const HoldPattern& holds);
     void Forget();
 
+    // The player wants the trainer, and the table is not a tournament's.
+    static bool IsSwitchedOn();
+
     // The ratings are estimates, so a hold that comes close to the best one is as good.
     static bool IsGoodEnough(const TrainerResult& result, const HoldPattern& holds, int wildCardsDealt);
 

@@ -70,8 +70,9 @@ GameCoreMulti {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 12
             width: 640
-            // Hands side by side reach out to the corners, and must begin below the buttons there.
-            height: grid.columns > 1 ? 110 : 64
+            // Hands side by side reach out to the corners, and must begin below the buttons there. With the trainer on,
+            // its panel takes the title's place after each hand, and the hands begin below it.
+            height: Math.max(grid.columns > 1 ? 110 : 64, root.trainerOn ? trainer.height : 0)
             text: root.modeNameText
             fontSize: Style.fontLarge
         }
@@ -112,16 +113,19 @@ GameCoreMulti {
             isMainRow: true
             roomBelow: Style.gap
         }
-        // The trainer's panel covers the idle messages, but not the news of a jackpot.
+        // Above the hands, in the title's place, so that neither hides a card or a hand's result. The trainer's panel
+        // covers the idle messages there; the news of a jackpot stays over the main hand.
         UIMessageView {
             id: message
-            anchors { centerIn: trainer; verticalCenterOffset: isFixed && trainer.visible ? -trainer.height : 0 }
+            anchors { centerIn: isFixed ? mainHand : title; verticalCenterOffset: isFixed ? 38 : 0 }
             width: 700
+            height: isFixed ? implicitHeight : Math.min(implicitHeight, title.height)
         }
         UITrainerView {
             id: trainer
-            anchors { centerIn: mainHand; verticalCenterOffset: 38 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: title.top }
             width: 900
+            height: 112
             opacity: isPreviewing ? 0 : 1
         }
     }

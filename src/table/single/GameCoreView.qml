@@ -10,6 +10,8 @@ GameCore {
 
     readonly property alias leftRail: frame.leftRail
     readonly property alias rightRail: frame.rightRail
+    // The line between the paytable and the cards: the game's name on the left, the hand's result in the middle.
+    readonly property alias statusLine: statusLine
 
     // The paytable and the cards share whatever height the window has beyond 16:9.
     readonly property real spareHeight: height - 1080

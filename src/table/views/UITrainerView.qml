@@ -60,7 +60,7 @@ UITrainer {
                 PlayingCard {
                     required property string modelData
 
-                    width: 78
+                    width: Math.min(78, (root.height - 2 * Style.gapSmall) / 1.4)
                     card: modelData
                     faceUp: modelData !== ""
                     dimmed: !faceUp

@@ -58,6 +58,7 @@ Flickable {
     }
     RecentlyPlayedModuleView {
         id: recent
+        shelf: root
         x: Style.gapLarge
         anchors.verticalCenter: parent.verticalCenter
         height: root.rows * root.rowPitch - Style.gap

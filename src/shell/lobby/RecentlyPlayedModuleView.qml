@@ -9,12 +9,18 @@ RecentlyPlayedModule {
 
     readonly property real pitch: 430
     readonly property real drawerWidth: 900
+    // The shelf that scrolls this strip, so that a slot whose hand-count menu opens is brought wholly into view.
+    property Flickable shelf: null
 
     component Slot: RecentGameButton {
         id: slot
         z: multiMenuShown ? 1 : 0
         width: 400
         height: 300
+        onMultiMenuActiveChanged: {
+            if (multiMenuActive && root.shelf)
+                root.shelf.bringIntoView(mapToItem(root.shelf.contentItem, 0, 0).x, width)
+        }
 
         GameTileFace { tile: slot }
     }

@@ -40,6 +40,38 @@ TEST_F(Identity, TakesTheAvatarFromTheAccount)
     EXPECT_EQ(server->requests.last().body["avatarUrl"].toString(), "6");
 }
 
+// The server answers nothing here, so every upload fails.
+TEST_F(Identity, AnAvatarThatNeverReachedTheServerIsSentAgainAtTheNextLogin)
+{
+    // Chosen before the first login: the new account gets it in place of the default.
+    User::SetAvatarId("12");
+    User::UpdateAvatarURL("12");
+    RunFrames(1);
+    Prefs::SetString(PlayerPrefKeys::PlayFabID, "abc");
+    User::UpdateAccountInfo({{}, "Ann", ""});
+    EXPECT_EQ(User::AvatarId(), "12");
+    EXPECT_EQ(server->requests.last().name, "UpdateAvatarUrl");
+    EXPECT_EQ(server->requests.last().body["avatarUrl"].toString(), "12");
+
+    // Chosen later: the older one on the server does not replace it, until the server holds it.
+    User::SetAvatarId("20");
+    User::UpdateAvatarURL("20");
+    RunFrames(1);
+    User::UpdateAccountInfo({{}, "Ann", "12"});
+    EXPECT_EQ(User::AvatarId(), "20");
+    User::UpdateAccountInfo({{}, "Ann", "20"});
+    User::UpdateAccountInfo({{}, "Ann", "104"});
+    EXPECT_EQ(User::AvatarId(), "104");
+
+    // Another account signed in on this device keeps its own.
+    User::SetAvatarId("30");
+    User::UpdateAvatarURL("30");
+    RunFrames(1);
+    Prefs::SetString(PlayerPrefKeys::PlayFabID, "xyz");
+    User::UpdateAccountInfo({{}, "Bo", "41"});
+    EXPECT_EQ(User::AvatarId(), "41");
+}
+
 TEST_F(Identity, ForeignTextReachesNeitherFlagNorPicture)
 {
     EXPECT_EQ(User::CountryFlag("de"), "🇩🇪");

@@ -21,6 +21,8 @@ namespace {
 constexpr auto DISPLAY_NAME_KEY = "PlayFabDisplayNamePlayerPrefKey";
 constexpr auto AVATAR_ID_KEY = "PlayFabAvatarIdPlayerPrefKey";
 constexpr auto FACEBOOK_NAME_KEY = "PlayFabFacebookNamePlayerPrefKey";
+// The player id whose avatar id was stored here but has not yet reached the server.
+constexpr auto AVATAR_UNSENT_KEY = "PlayFabAvatarUnsentForPlayerPrefKey";
 
 constexpr qsizetype LONGEST_CATALOGUE_ID = 3;
 constexpr double READD_EMAIL_SECONDS = 1;
@@ -50,6 +52,20 @@ void WhenLoggedIn(Function action)
 void TakeAvatarUrl(const QString& url)
 {
     using User = PlayFabUserData;
+    // An avatar chosen while the server could not be reached, by this player or before a first login, is sent again
+    // rather than replaced by the one that the server still holds.
+    const QString unsentFor = Prefs::GetString(AVATAR_UNSENT_KEY);
+    if (Prefs::HasKey(AVATAR_UNSENT_KEY) && (unsentFor.isEmpty() || unsentFor == User::PlayFabID()) &&
+        !User::AvatarId().isEmpty()) {
+        if (url.section(',', 0, 0) == User::AvatarId())
+            Prefs::DeleteKey(AVATAR_UNSENT_KEY);
+        else
+            User::UpdateAvatarURL(User::AvatarId());
+        return;
+    }
+    // One left by another player of this device is theirs, not this one's.
+    Prefs::DeleteKey(AVATAR_UNSENT_KEY);
+
     if (url.isEmpty()) {
         // A new account: the default is kept here as well as sent, so that the header, the lists that show this
         // player and the server agree on one picture from the first session on. An upload that fails is made again
@@ -227,11 +243,13 @@ void PlayFabUserData::UpdateAvatarURL(const QString& avatarID, Action success, A
     BackendClient::Get().UpdateAvatarUrl(
         avatarID,
         [] {
+            Prefs::DeleteKey(AVATAR_UNSENT_KEY);
             avatarUpdate.success();
             OnAvatarAccepted.Invoke(AvatarId());
             Log::Info("Set new Avatar URL name to <b>" + AvatarId() + "</b>");
         },
         [](const BackendError& failure) {
+            Prefs::SetString(AVATAR_UNSENT_KEY, PlayFabID());
             PlayFabHandler::HandlePlayFabError(failure);
             avatarUpdate.error();
             Log::Error("Update Avatar URL failed!");

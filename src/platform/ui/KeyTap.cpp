@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <array>
 
 namespace {
@@ -37,14 +38,6 @@ void FindMainButtons(QQuickItem* item, const QString& tone, QList<QQuickItem*>& 
         FindMainButtons(child, tone, found);
 }
 
-void SendMouse(QEvent::Type type, QPointF place)
-{
-    QQuickWindow* window = Stage::Window();
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, place, place, window->mapToGlobal(place), Qt::LeftButton, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &event);
-}
-
 } // namespace
 
 // The one finger that keys put down, and lift when their key comes up or the window loses the keyboard.
@@ -60,6 +53,12 @@ private:
             return Press(*static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease:
             return Release(*static_cast<QKeyEvent*>(event));
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            if (!sending)
+                pointer = static_cast<QMouseEvent*>(event)->position();
+            return false;
         case QEvent::FocusOut:
         case QEvent::Hide:
             Lift(NOWHERE);
@@ -105,11 +104,26 @@ private:
         if (!std::exchange(heldKey, 0))
             return;
         SendMouse(QEvent::MouseButtonRelease, where);
+        // Else the window would take the pointer to be where the key pressed, and show the shape of what is there.
+        if (pointer)
+            SendMouse(QEvent::MouseMove, *pointer);
+    }
+
+    void SendMouse(QEvent::Type type, QPointF at)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, at, window->mapToGlobal(at), button, held, Qt::NoModifier);
+        const QScopedValueRollback mark(sending, true);
+        QCoreApplication::sendEvent(window, &event);
     }
 
     QQuickWindow* window;
     int heldKey = 0;
     QPointF place;
+    // Where the mouse itself was last seen over the window, if anywhere.
+    std::optional<QPointF> pointer;
+    bool sending = false;
 };
 
 KeyTap::KeyTap(QQuickItem* parent) : QQuickItem(parent)

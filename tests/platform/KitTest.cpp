@@ -233,6 +233,12 @@ TEST_F(Kit, KeyPressesOnlyWhatATapThereWould)
     EXPECT_EQ(TakeLog(), "");
     Named("cover")->setVisible(false);
 
+    // Nor is it while the mouse is held down: that finger is the one there is.
+    Mouse(QEvent::MouseButtonPress, {1500, 900});
+    Key(Qt::Key_Space);
+    Mouse(QEvent::MouseButtonRelease, {1500, 900});
+    EXPECT_EQ(TakeLog(), "");
+
     // Under a popup the covered button takes no key, and Enter is the popup's main button's alone.
     Named("popup")->setVisible(true);
     RunFrames(1);

@@ -4,11 +4,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TouchArea.h"
 
-#include <QGuiApplication>
-
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
+
 #include <array>
 
 namespace {
@@ -56,8 +56,10 @@ private:
         case QEvent::MouseMove:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-            if (!sending)
+            if (!sending) {
                 pointer = static_cast<QMouseEvent*>(event)->position();
+                mouseHeld = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+            }
             return false;
         case QEvent::FocusOut:
         case QEvent::Hide:
@@ -72,7 +74,8 @@ private:
 
     bool Press(const QKeyEvent& key)
     {
-        if (!Unmodified(key) || IsTextField(window->activeFocusItem()))
+        // A mouse that is held down has the one finger already.
+        if (!Unmodified(key) || IsTextField(window->activeFocusItem()) || mouseHeld)
             return false;
         if (key.isAutoRepeat())
             return heldKey == key.key();
@@ -123,6 +126,7 @@ private:
     QPointF place;
     // Where the mouse itself was last seen over the window, if anywhere.
     std::optional<QPointF> pointer;
+    bool mouseHeld = false;
     bool sending = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/WindowPlacement.h"
 #include "app/wiring/Wiring.h"
 #include "platform/audio/Audio.h"
 #include "platform/net/NetworkTransport.h"
@@ -56,7 +57,8 @@ Game::Game(const GameOptions& options) : connection(options)
     Audio::Open();
     Stage::OnPause.AddListener(&Audio::SetPaused);
 
-    stage = std::make_unique<Stage>(options.size);
+    stage = std::make_unique<Stage>(options.size.value_or(WindowPlacement::USUAL_SIZE));
+    placement = new WindowPlacement(*Stage::Window(), options);
     Stage::Window()->setTitle("Felmarsh");
     Stage::Window()->setIcon(QIcon(":/art/ui/app-icon.svg"));
 
@@ -68,8 +70,14 @@ Game::Game(const GameOptions& options) : connection(options)
     Stage::Launch();
 }
 
+void Game::ShowWindow() const
+{
+    placement->Show();
+}
+
 Game::~Game()
 {
+    placement->Store();
     Stage::Quit();
     NetworkTransport::WaitUntilIdle(LAST_REQUESTS_SECONDS);
     stage.reset();

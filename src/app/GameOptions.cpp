@@ -47,6 +47,8 @@ GameOptions GameOptions::Parse(const QStringList& flags)
             options.size = ParseSize(value());
         else if (flag == "--device")
             options.device = ParseDevice(value());
+        else if (flag == "--fullscreen")
+            options.fullScreen = true;
         else if (flag == "--testers")
             options.testers = true;
         else
@@ -62,7 +64,8 @@ const char* GameOptions::Usage()
 Usage: felmarsh [flags]
   --server URL    play on a shared server; without it the game runs its own
   --profile DIR   keep the player's data there, not in ~/.local/share/felmarsh
-  --size WxH      the window's size (1280x720)
+  --size WxH      the window's size for this run (else as it was left, or 1280x720)
+  --fullscreen    start full screen; F11 or Alt+Enter goes back to the window
   --device KIND   behave as android (the default), fireos, ios or editor
   --testers       show the testers' debug panels
   --help          print this

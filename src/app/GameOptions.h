@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // How the game was asked to start.
 struct GameOptions {
@@ -15,7 +16,9 @@ struct GameOptions {
 
     QString profile;
     QString serverUrl;
-    QSize size{1280, 720};
+    // Given, it wins over the size that the window was left at.
+    std::optional<QSize> size;
+    bool fullScreen = false;
     DeviceKind device = DeviceKind::Android;
     bool testers = false;
 

@@ -21,7 +21,7 @@ int Play(const GameOptions& options)
     const Game game(options);
     const FramePacer pacer;
     Stage::Window()->setMinimumSize(SMALLEST_WINDOW);
-    Stage::Window()->show();
+    game.ShowWindow();
     return QGuiApplication::exec();
 }
 

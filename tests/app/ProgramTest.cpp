@@ -63,7 +63,7 @@ protected:
 TEST_F(ProgramTest, RefusesAWrongCommandLine)
 {
     const std::pair<QStringList, const char*> cases[]{
-        {{"--fullscreen"}, "Unknown flag --fullscreen"},
+        {{"--volume"}, "Unknown flag --volume"},
         {{"--size"}, "--size needs a value"},
         {{"--size", "large"}, "not like 1280x720"},
         {{"--device", "toaster"}, "no device toaster"},

@@ -97,7 +97,7 @@ void Rig::Start(const QStringList& flags)
     game = std::make_unique<Game>(options);
     QQuickWindow* window = Stage::Window();
     window->installEventFilter(new DrawingBlocker(window));
-    window->show();
+    game->ShowWindow();
     window->requestActivate();
     RunFrames(1);
 }

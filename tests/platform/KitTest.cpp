@@ -8,6 +8,7 @@
 #include "support/TestStage.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QQuickWindow>
 
 #include <gtest/gtest-spi.h>
@@ -65,6 +66,19 @@ protected:
     }
 
     void Tap(QPointF point) { Drag({point}); }
+
+    void Key(QEvent::Type type, int key)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
+        QCoreApplication::sendEvent(Stage::Window(), &event);
+        RunFrames(1);
+    }
+
+    void Key(int key)
+    {
+        Key(QEvent::KeyPress, key);
+        Key(QEvent::KeyRelease, key);
+    }
 
     QQuickItem* root = nullptr;
     Qt::MouseButtons buttons;
@@ -189,6 +203,60 @@ TEST_F(Kit, TouchAreaHearsAFingerButNoHoveringMouse)
     Named("cover")->setVisible(true);
     Drag(across);
     EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(Kit, KeyPressesOnlyWhatATapThereWould)
+{
+    Load(R"(GameButton { objectName: "deal"; text: "DEAL"; onClicked: log += "deal "
+                         KeyTap { keys: [Qt.Key_Space, Qt.Key_Return] } }
+            TextField { objectName: "field"; x: 600; width: 400 }
+            Button { objectName: "cover"; width: 200; height: 200; visible: false; onClicked: log += "cover " }
+            PopupFrame { objectName: "popup"; visible: false; onCloseClicked: log += "close "
+                GameButton { objectName: "ok"; text: "OK"; onClicked: log += "ok " }
+                GameButton { objectName: "later"; y: 200; text: "LATER"; tone: "blue"; onClicked: log += "later " } })");
+    auto* deal = Named<Button>("deal");
+    Key(QEvent::KeyPress, Qt::Key_Space);
+    EXPECT_TRUE(deal->pressed());
+    EXPECT_EQ(TakeLog(), "");
+    Key(QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_EQ(TakeLog(), "deal");
+
+    deal->interactable = false;
+    Key(Qt::Key_Space);
+    EXPECT_FALSE(deal->pressed());
+    EXPECT_EQ(TakeLog(), "");
+    deal->interactable = true;
+
+    // A key is no tap on whatever lies over its button.
+    Named("cover")->setVisible(true);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(TakeLog(), "");
+    Named("cover")->setVisible(false);
+
+    // Nor is it while the mouse is held down: that finger is the one there is.
+    Mouse(QEvent::MouseButtonPress, {1500, 900});
+    Key(Qt::Key_Space);
+    Mouse(QEvent::MouseButtonRelease, {1500, 900});
+    EXPECT_EQ(TakeLog(), "");
+
+    // Under a popup the covered button takes no key, and Enter is the popup's main button's alone.
+    Named("popup")->setVisible(true);
+    RunFrames(1);
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(TakeLog(), "ok");
+    // Two buttons of the main action leave Enter nothing to choose.
+    Named("later")->setProperty("tone", "gold");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(TakeLog(), "");
+    Named("popup")->setVisible(false);
+    RunFrames(1);
+
+    // Typing in a field presses nothing.
+    Named("field")->property("input").value<QQuickItem*>()->forceActiveFocus();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(TakeLog(), "");
+    EXPECT_EQ(Named("field")->property("text").toString(), " ");
 }
 
 TEST_F(Kit, ControlsReportWhatWasChosen)

@@ -81,6 +81,14 @@ QQuickItem* Build(QQmlComponent& view, QQuickItem* parent, const QVariantMap& pr
     return item.release();
 }
 
+// F11, as most desktop programs have it, and Alt+Enter, as games have it.
+bool IsFullScreenKey(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_F11 && modifiers == Qt::NoModifier) ||
+           ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::AltModifier);
+}
+
 } // namespace
 
 Stage::Stage(QSize windowSize)
@@ -208,6 +216,22 @@ void Stage::SetMinimised(bool minimised)
     GameLoop::OnFrameEnded.Invoke();
 }
 
+void Stage::SetFullScreen(bool fullScreen)
+{
+    QQuickWindow& window = parts->window;
+    if (fullScreen == IsFullScreen())
+        return;
+    if (fullScreen)
+        window.setWindowStates(window.windowStates() | Qt::WindowFullScreen);
+    else
+        window.setWindowStates(window.windowStates() & ~Qt::WindowFullScreen);
+}
+
+bool Stage::IsFullScreen()
+{
+    return parts->window.windowStates().testFlag(Qt::WindowFullScreen);
+}
+
 bool Stage::IsMinimised()
 {
     return parts->minimised;
@@ -257,6 +281,11 @@ bool Stage::eventFilter(QObject*, QEvent* event)
         SetMinimised(parts->window.windowStates().testFlag(Qt::WindowMinimized));
     } else if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsFullScreenKey(*key)) {
+            if (!key->isAutoRepeat())
+                SetFullScreen(!IsFullScreen());
+            return true;
+        }
         if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
             if (!key->isAutoRepeat())
                 Popup::PressBackKey();

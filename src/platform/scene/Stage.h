@@ -69,6 +69,10 @@ public:
     static void Launch();
     static void SetMinimised(bool minimised);
     static bool IsMinimised();
+    // Full screen and back to the window as it was, maximised or not; F11 and Alt+Enter do it too. The layout is the
+    // one that the screen's shape gets.
+    static void SetFullScreen(bool fullScreen);
+    static bool IsFullScreen();
     static void Quit();
 
     // For the game loop.

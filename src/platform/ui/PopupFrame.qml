@@ -12,6 +12,8 @@ Item {
     property string background
     property bool closable: true
     property alias dimmerFades: dimmer.fades
+    // What Enter presses: this, or else the one shown gold button of the main action, or else the one green one.
+    property Item mainButton
     readonly property alias panel: panel
 
     signal closeClicked()
@@ -19,6 +21,7 @@ Item {
     anchors.fill: parent
 
     Dimmer { id: dimmer }
+    KeyTap { keys: [Qt.Key_Return, Qt.Key_Enter]; target: root.mainButton; findsMainButton: true }
     Plate {
         id: panel
         anchors { centerIn: parent; verticalCenterOffset: root.title ? 20 : 0 }

@@ -6,23 +6,6 @@
 
 namespace {
 
-// The front item that takes touches at a point of the window.
-QQuickItem* TouchedItem(QQuickItem* item, QPointF point)
-{
-    if (!item->isVisible() || !item->isEnabled())
-        return nullptr;
-    const auto isInside = [&] { return item->contains(item->mapFromScene(point)); };
-    if (item->clip() && !isInside())
-        return nullptr;
-    QList<QQuickItem*> children = item->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (QQuickItem* touched = TouchedItem(*child, point))
-            return touched;
-    }
-    return item->acceptedMouseButtons().testFlag(Qt::LeftButton) && isInside() ? item : nullptr;
-}
-
 // Qt Quick sends a drag only to the item on which it began, so the finger is followed at the window.
 class Finger : public QObject {
 public:
@@ -97,6 +80,22 @@ private:
 };
 
 } // namespace
+
+QQuickItem* TouchedItem(QQuickItem* item, QPointF point)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return nullptr;
+    const auto isInside = [&] { return item->contains(item->mapFromScene(point)); };
+    if (item->clip() && !isInside())
+        return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (QQuickItem* touched = TouchedItem(*child, point))
+            return touched;
+    }
+    return item->acceptedMouseButtons().testFlag(Qt::LeftButton) && isInside() ? item : nullptr;
+}
 
 TouchArea::TouchArea(QQuickItem* parent) : QQuickItem(parent)
 {

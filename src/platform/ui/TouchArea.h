@@ -4,6 +4,9 @@
 
 #include <QQuickItem>
 
+// The front item under `item` that takes touches at a point of the window, or null: where a tap there would go.
+QQuickItem* TouchedItem(QQuickItem* item, QPointF point);
+
 // Tells when a finger comes over it and leaves it, wherever that finger went down. The mouse counts as a finger only
 // while its button is held. A tap is entered, pressed, released, exited.
 class TouchArea : public QQuickItem {

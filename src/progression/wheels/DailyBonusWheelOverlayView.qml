@@ -5,6 +5,9 @@ import Felmarsh.Progression
 DailyBonusWheelOverlay {
     id: root
 
+    // Enter presses the main button, as on a popup in a frame.
+    KeyTap { keys: [Qt.Key_Return, Qt.Key_Enter]; findsMainButton: true }
+
     // From 0 to 1 as the overlay, and later the claim button, come in.
     property real entrance
     property real claimEntrance

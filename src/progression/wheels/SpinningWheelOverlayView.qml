@@ -5,6 +5,9 @@ import Felmarsh.Progression
 SpinningWheelOverlay {
     id: root
 
+    // Enter presses the main button, as on a popup in a frame.
+    KeyTap { keys: [Qt.Key_Return, Qt.Key_Enter]; findsMainButton: true }
+
     wheelAnimation: wheel
     premiumObjects: offers
 

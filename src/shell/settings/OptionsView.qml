@@ -30,6 +30,16 @@ Options {
                     SettingsAccount { width: parent.width; options: root }
                     SettingsLinks { width: parent.width; options: root }
                 }
+                // The keyboard's keys press the tables' buttons, as taps do.
+                Label {
+                    objectName: "keysText"
+                    anchors { bottom: parent.bottom; bottomMargin: 80 }
+                    width: parent.width - logo.width - Style.gap
+                    text: "Keys: <color=yellow>Space</color> or <color=yellow>Enter</color> deals and draws, <color=yellow>1</color> to <color=yellow>5</color> hold, <color=yellow>F11</color> full screen"
+                    fontSize: Style.fontTiny
+                    color: Style.textSoft
+                    horizontalAlignment: Text.AlignLeft
+                }
                 Label {
                     objectName: "playfabIdText"
                     anchors.bottom: parent.bottom
@@ -63,6 +73,8 @@ Options {
                     onClicked: root.DebugPopupPressed()
                 }
                 Picture {
+                    id: logo
+
                     // A tablet has room for the whole logo.
                     readonly property bool roomy: parent.height - rows.height > 450
 

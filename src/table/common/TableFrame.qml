@@ -160,6 +160,9 @@ Item {
             shining: blinking
             onClicked: root.table.DealButtonPressed()
 
+            // DEAL and DRAW are this one button, so the keys follow whichever it shows.
+            KeyTap { keys: [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter] }
+
             Glow {
                 anchors { fill: parent; margins: -70 }
                 z: -1

@@ -19,6 +19,9 @@ Row {
             objectName: (root.isMainRow ? "uiCard" : "subCard") + (index + 1)
             width: Math.round(root.cardWidth)
             isMainCard: root.isMainRow
+
+            // 1 to 5 hold and release the cards of the main hand, as touching them does.
+            KeyTap { keys: root.isMainRow ? [Qt.Key_1 + parent.index] : [] }
         }
     }
 }

@@ -6,6 +6,9 @@ import Felmarsh.Wallet
 UIGotCoinsPopup {
     id: root
 
+    // Enter presses the main button, as on a popup in a frame.
+    KeyTap { keys: [Qt.Key_Return, Qt.Key_Enter]; findsMainButton: true }
+
     animationHolder: holder
     coinsExplosionTarget: burst
     balanceAnimation: balance.player

@@ -14,6 +14,16 @@
 
 namespace {
 
+// The key that types a character, as a keyboard sends it: for the printable ASCII ones, their upper case.
+int KeyOf(char32_t character)
+{
+    if (character == '\n')
+        return Qt::Key_Return;
+    if (character >= ' ' && character <= '~')
+        return static_cast<int>(QChar::toUpper(character));
+    return Qt::Key_unknown;
+}
+
 // Where the finger is.
 QPointF finger;
 
@@ -98,7 +108,7 @@ const Command DRAG("drag", [](Rig& rig, const Line& line) {
 const Command TYPE("type", [](Rig& rig, const Line& line) {
     rig.RequireStarted();
     for (const char32_t character : line.Text(0).toStdU32String())
-        Screen::Key(character == '\n' ? Qt::Key_Return : Qt::Key_unknown, QString::fromUcs4(&character, 1));
+        Screen::Key(KeyOf(character), QString::fromUcs4(&character, 1));
     rig.RunFrames(1);
 });
 

@@ -66,6 +66,7 @@ void Popup::ActivityChanged(bool active)
         opened.append(this);
         BringToFront();
     }
+    OnOpenedChanged.Invoke();
 }
 
 void Popup::FillParent()

@@ -79,6 +79,8 @@ ModeSelection {
                     width: 520
                     height: 38
                     visible: !player.playerDeleted
+                    // A popup over the lobby would cut through it; it waits, shown, until the lobby is clear again.
+                    opacity: root.covered ? 0 : 1
                     tooltipID: 1
                     tail: Qt.TopEdge
                     tailPosition: 0.4

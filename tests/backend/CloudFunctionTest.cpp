@@ -167,6 +167,7 @@ TEST_F(CloudFunctions, AProfileCardSurvivesBadFields)
 
     EXPECT_THAT(heard, ElementsAre("shown", "error"));
     EXPECT_EQ(card.DisplayName().size(), 20);
+    EXPECT_EQ(card.ShownName(), QString(20, 'x') + u'…');
     EXPECT_EQ(card.baseData.gamesPlayed, 12);
     EXPECT_EQ(card.TimespanSinceCreated(), TimeSpan());
     EXPECT_EQ(card.FavoriteGameModes().size(), 3);

@@ -154,7 +154,7 @@ TEST(WinnersListTest, KeepsTheRecordsThatCanBeRead)
     ASSERT_EQ(winners.size(), 2);
     EXPECT_EQ(winners[0].amount, 12);
     EXPECT_EQ(winners[0].winDate, DateTime(2021, 3, 4, 12, 34, 56).AddMilliseconds(789));
-    EXPECT_EQ(winners[0].playerName, "A name of twenty-fiv");
+    EXPECT_EQ(winners[0].playerName, "A name of twenty-fiv…");
     EXPECT_NE(winners[0].avatarID, "null");
     EXPECT_EQ(winners[1].avatarID, "104");
     EXPECT_EQ(RankedEntry::Player("B2", "Bo", "1")["name"], "Player #B2");

@@ -90,9 +90,13 @@ QQuickItem* TouchedAt(QQuickItem* item, QPointF place)
     return inside && TakesTouches(item) ? item : nullptr;
 }
 
-void ScrollAlong(QQuickItem* scroller, qreal offset, const char* position, const char* origin, qreal slack)
+// Keeps within the scroller's bounds as a finger's flick would, margins included, so that what it brings into view
+// is laid out as a player sees it.
+void ScrollAlong(QQuickItem* scroller, qreal offset, const char* position, const char* origin, qreal slack,
+                 const char* startMargin, const char* endMargin)
 {
-    const qreal least = scroller->property(origin).toReal();
+    const qreal least = scroller->property(origin).toReal() - scroller->property(startMargin).toReal();
+    slack += scroller->property(startMargin).toReal() + scroller->property(endMargin).toReal();
     if (slack > 0)
         scroller->setProperty(position,
                               std::clamp(scroller->property(position).toReal() + offset, least, least + slack));
@@ -108,9 +112,10 @@ void ScrollIntoView(const QQuickItem* item)
         if (view.contains(place.center()) && view.adjusted(-1, -1, 1, 1).contains(place))
             continue;
         const QPointF offset = place.center() - view.center();
-        ScrollAlong(above, offset.x(), "contentX", "originX", above->property("contentWidth").toReal() - view.width());
-        ScrollAlong(above, offset.y(), "contentY", "originY",
-                    above->property("contentHeight").toReal() - view.height());
+        ScrollAlong(above, offset.x(), "contentX", "originX", above->property("contentWidth").toReal() - view.width(),
+                    "leftMargin", "rightMargin");
+        ScrollAlong(above, offset.y(), "contentY", "originY", above->property("contentHeight").toReal() - view.height(),
+                    "topMargin", "bottomMargin");
         RunLayouts(Stage::Window());
     }
 }

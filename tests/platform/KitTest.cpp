@@ -128,6 +128,32 @@ TEST_F(Kit, LabelShrinksOnlyAsFarAsItsBoxNeeds)
     EXPECT_EQ(box->fittedSize(), Style::fontBody);
 }
 
+TEST_F(Kit, LabelCutsWhatWouldShrinkBelowItsMinimum)
+{
+    Load(R"(Label { objectName: "name"; text: "Maximiliana-Bartholo"; width: 150; height: 40; minimumSize: 24 }
+            Label { objectName: "short"; text: "Maxi"; width: 150; height: 50; minimumSize: 24 }
+            Label { objectName: "caption"; text: "DOUBLE DOUBLE BONUS FMH"; width: 150; height: 70; wrap: true; minimumSize: 24 }
+            Label { objectName: "shrunk"; text: "Maximiliana-Bartholo"; width: 150; height: 40 })");
+    const auto *name = Named<Label>("name"), *caption = Named<Label>("caption"), *shrunk = Named<Label>("shrunk");
+    EXPECT_TRUE(name->elided());
+    EXPECT_EQ(name->fittedSize(), 24);
+    EXPECT_LE(name->contentWidth(), 150.1);
+    EXPECT_GT(name->contentWidth(), 100);
+    EXPECT_EQ(name->PlainText(), "Maximiliana-Bartholo");
+
+    EXPECT_FALSE(Named<Label>("short")->elided());
+    EXPECT_EQ(Named<Label>("short")->fittedSize(), Style::fontBody);
+
+    EXPECT_TRUE(caption->elided());
+    EXPECT_EQ(caption->fittedSize(), 24);
+    EXPECT_LE(caption->contentWidth(), 150.1);
+    EXPECT_LE(caption->contentHeight(), 70.1);
+    EXPECT_GT(caption->contentHeight(), 40);
+
+    EXPECT_FALSE(shrunk->elided());
+    EXPECT_LT(shrunk->fittedSize(), 20);
+}
+
 TEST_F(Kit, HiddenItemsWaitWithTheirWork)
 {
     Load(R"(Item { objectName: "holder"; visible: false

@@ -25,7 +25,7 @@ void PlayerInfo::AvatarChanged()
 
 void PlayerInfo::Refresh()
 {
-    playerName = PlayFabUserData::DisplayName();
+    playerName = PlayFabUserData::ShownName();
     avatarId = PlayFabUserData::AvatarId();
 }
 

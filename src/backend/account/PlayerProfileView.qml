@@ -32,6 +32,7 @@ PlayerProfile {
                 anchors { fill: parent; leftMargin: avatarPlace.width + Style.gapSmall; rightMargin: Style.gap }
                 text: info.playerName
                 fontSize: Style.fontTiny
+                minimumSize: Style.fontLegible
                 wrap: true
                 literal: true
             }

@@ -124,6 +124,11 @@ QString PlayFabUserData::DisplayName()
     return PlayerName::Cut(Prefs::GetString(DISPLAY_NAME_KEY, "Player"));
 }
 
+QString PlayFabUserData::ShownName()
+{
+    return PlayerName::Shown(Prefs::GetString(DISPLAY_NAME_KEY, "Player"));
+}
+
 QString PlayFabUserData::AvatarId()
 {
     return Prefs::GetString(AVATAR_ID_KEY);

@@ -13,6 +13,8 @@ class PlayFabUserData {
 public:
     static QString PlayFabID();
     static QString DisplayName();
+    // The display name as the player's panels show it, marked when it was cut.
+    static QString ShownName();
     // A number of the avatar catalogue, or a social-network user id.
     static QString AvatarId();
     static void SetAvatarId(const QString& avatarID);

@@ -57,6 +57,11 @@ QString PlayFabPlayerData::DisplayName() const
     return PlayerName::Cut(baseData.displayName);
 }
 
+QString PlayFabPlayerData::ShownName() const
+{
+    return PlayerName::Shown(baseData.displayName);
+}
+
 DateTime PlayFabPlayerData::CreationDate() const
 {
     return DateParser::TryParse(baseData.creationDate).value_or(DateTime::MinValue());

@@ -30,6 +30,7 @@ public:
     void GetPlayerData(const QString& playfabID, Action onSuccess, Action onError);
 
     QString DisplayName() const;
+    QString ShownName() const;
     // The minimum date, and a span of zero, when the date is not known.
     DateTime CreationDate() const;
     TimeSpan TimespanSinceCreated() const;

@@ -10,7 +10,7 @@ QVariantMap RankedEntry::Player(const QString& playFabID, const QString& name, c
     constexpr int SHORTEST_NAME = 3;
     const bool nameless = name.trimmed().isEmpty() || name.size() < SHORTEST_NAME;
     return {{"id", playFabID},
-            {"name", PlayerName::Cut(nameless ? "Player #" + playFabID : name)},
+            {"name", PlayerName::Shown(nameless ? "Player #" + playFabID : name)},
             {"avatarID", avatarID},
             {"isMe", playFabID == PlayFabUserData::PlayFabID()}};
 }

@@ -26,7 +26,7 @@ std::optional<WinnerRecord> ReadRecord(const QString& record)
                         .playfabId = id,
                         .amount = *amount,
                         .winDate = *date,
-                        .playerName = PlayerName::Cut(fields[3]),
+                        .playerName = PlayerName::Shown(fields[3]),
                         .playMode = fields[4],
                         .avatarID = WinnersList::CheckAvatarID(fields[5], id)};
 }

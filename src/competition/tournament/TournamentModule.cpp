@@ -55,7 +55,7 @@ void TournamentModule::OnLeaderboardSuccess(const LeaderboardRows& entries)
 {
     QVariantList places;
     for (const PlayerLeaderboardEntry& entry : entries.mid(0, PODIUM_PLACES)) {
-        places.append(QVariantMap{{"name", PlayerName::Cut(entry.displayName)},
+        places.append(QVariantMap{{"name", PlayerName::Shown(entry.displayName)},
                                   {"avatarID", WinnersList::CheckAvatarID(entry.profile.avatarUrl, entry.playFabId)}});
     }
     while (places.size() < PODIUM_PLACES)

@@ -61,7 +61,7 @@ TournamentModule {
 
                 Picture { height: place.height; name: "ui/podium" + (place.index + 1) }
                 UserAvatarView { objectName: "top3Avatar"; width: place.height; visible: avatarId !== ""; avatarId: place.modelData.avatarID }
-                Label { objectName: "top3Name"; width: 214; height: place.height; text: place.modelData.name; literal: true; fontSize: Style.fontSmall; horizontalAlignment: Text.AlignLeft }
+                Label { objectName: "top3Name"; width: 214; height: place.height; text: place.modelData.name; literal: true; fontSize: Style.fontSmall; minimumSize: Style.fontLegible; horizontalAlignment: Text.AlignLeft }
             }
         }
         Label {

@@ -66,9 +66,10 @@ TournamentRoundOverPopup {
                     Label { anchors { fill: parent; leftMargin: 170; rightMargin: 100 } text: "VIP members get a <color=yellow>FREE</color> round in every Tournament" }
                     Picture { anchors { right: parent.right; margins: Style.gap; verticalCenter: parent.verticalCenter } width: 52; name: "ui/icons/arrow-right" }
                 }
+                // It pulses, so it keeps a pulse's growth and more from the frame's rim.
                 ButtonTournamentPriceView {
                     id: priceButton
-                    anchors { right: parent.right; bottom: parent.bottom }
+                    anchors { right: parent.right; bottom: parent.bottom; rightMargin: Style.gap; bottomMargin: Style.gapSmall }
                     width: 600
                     buttonName: "newTryButton"
                     labelText: "NEW ROUND"
@@ -85,7 +86,7 @@ TournamentRoundOverPopup {
                 Label { y: 350; width: parent.width; wrap: true; text: "Your score is safe.\nGo online to see your rank and to play another round." }
                 GameButton {
                     objectName: "tryAgainButton"
-                    anchors { right: parent.right; bottom: parent.bottom }
+                    anchors { right: parent.right; bottom: parent.bottom; rightMargin: Style.gap; bottomMargin: Style.gapSmall }
                     width: priceButton.width
                     height: priceButton.height
                     text: "TRY AGAIN"
@@ -96,7 +97,7 @@ TournamentRoundOverPopup {
             Spinner { objectName: "spinner"; anchors.centerIn: parent; visible: root.page === TournamentRoundOverPopup.Reconnecting }
             GameButton {
                 objectName: "closeButton"
-                anchors.bottom: parent.bottom
+                anchors { bottom: parent.bottom; bottomMargin: Style.gapSmall }
                 width: 420
                 height: priceButton.height
                 text: root.closeButtonText

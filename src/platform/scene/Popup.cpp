@@ -106,6 +106,7 @@ void Popup::ActivityChanged(bool active)
         SetCovered(false);
         HideCovered();
     }
+    OnOpenedChanged.Invoke();
 }
 
 void Popup::FillParent()

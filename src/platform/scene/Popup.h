@@ -18,6 +18,8 @@ public:
 
     // The back key goes to the front popup, or raises this when there is none: one press closes one thing.
     static inline Event<> OnBackKeyInScene;
+    // Raised whenever a popup opens or closes.
+    static inline Event<> OnOpenedChanged;
     static void PressBackKey();
 
 protected:

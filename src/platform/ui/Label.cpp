@@ -148,10 +148,19 @@ qreal Label::LargestFittingSize() const
 
 void Label::Fit()
 {
-    const qreal size = bestFit ? LargestFittingSize() : fontSize();
+    qreal size = bestFit ? LargestFittingSize() : fontSize();
     block = BreakAt(size);
+    bool cut = false;
+    if (bestFit && size < minimumSize && minimumSize < fontSize) {
+        size = minimumSize;
+        block = BreakAt(size);
+        const QSizeF box(widthValid() ? (width() + SLACK) / size : UNLIMITED,
+                         heightValid() ? (height() + SLACK) / size : UNLIMITED);
+        cut = layout.Elide(block, box);
+    }
     Repaint();
     fittedSize = size;
+    elided = cut;
     contentWidth = block.size.width() * fittedSize;
     contentHeight = block.size.height() * fittedSize;
     // The natural height does not depend on the height given, so a binding may derive one from the other.

@@ -17,6 +17,8 @@ class Label : public RasterItem {
     KIT_PROPERTY(qreal, lineSpacing, Remeasure, 1)
     KIT_PROPERTY(bool, wrap, Remeasure)
     KIT_PROPERTY(bool, bestFit, Remeasure, true)
+    // The smallest size that fitting may shrink the text to; what does not fit at it is cut with an ellipsis.
+    KIT_PROPERTY(qreal, minimumSize, Remeasure)
     KIT_PROPERTY(int, horizontalAlignment, Repaint, Qt::AlignHCenter)
     KIT_PROPERTY(int, verticalAlignment, Repaint, Qt::AlignVCenter)
     KIT_PROPERTY(QColor, color, Repaint, Style::text)
@@ -31,6 +33,8 @@ class Label : public RasterItem {
     VIEW_STATE(qreal, fittedSize)
     VIEW_STATE(qreal, contentWidth)
     VIEW_STATE(qreal, contentHeight)
+    // Whether a part of the text was cut for want of room.
+    VIEW_STATE(bool, elided)
 
 public:
     using RasterItem::RasterItem;

@@ -66,6 +66,8 @@ class Style : public QObject {
     STYLE_VALUE(int, fontLarge, 46)
     STYLE_VALUE(int, fontTitle, 60)
     STYLE_VALUE(int, fontHuge, 96)
+    // The smallest that a text shrunk to fit stays readable at, on the smallest windows: a Label's `minimumSize`.
+    STYLE_VALUE(int, fontLegible, 22)
 
     STYLE_VALUE(int, gapSmall, 12)
     STYLE_VALUE(int, gap, 24)

@@ -10,6 +10,7 @@ namespace {
 constexpr qreal LINE_HEIGHT = 1.2;
 constexpr qreal COIN_ADVANCE = TextLayout::COIN_SIZE + 0.16;
 constexpr qreal EMOJI_ADVANCE = 1.25;
+constexpr QChar ELLIPSIS(0x2026);
 
 // Emoji are coloured bitmaps: they take no outline, and need their own font.
 bool IsEmoji(QStringView grapheme)
@@ -118,12 +119,75 @@ TextLayout::Block TextLayout::Break(qreal maxWidth) const
         lineEnded = word.endsLine;
     }
 
-    // Capitals are centred in their line, whatever room the font keeps for accents.
+    Stack(block, lineSpacing);
+    return block;
+}
+
+// Capitals are centred in their line, whatever room the font keeps for accents.
+void TextLayout::Stack(Block& block, qreal lineSpacing)
+{
+    block.size = {0, 0};
     for (Line& line : block.lines) {
         const qreal scale = line.runs.isEmpty() ? 1 : line.scale;
         const qreal height = LINE_HEIGHT * lineSpacing * scale;
         line.baseline = block.size.height() + (height + CAP_HEIGHT * scale) / 2;
         block.size = {std::max(block.size.width(), line.width), block.size.height() + height};
     }
-    return block;
+}
+
+bool TextLayout::Elide(Block& block, QSizeF box) const
+{
+    qsizetype kept = 0;
+    for (qreal height = 0; kept < block.lines.size(); ++kept) {
+        const Line& line = block.lines[kept];
+        height += LINE_HEIGHT * lineSpacing * (line.runs.isEmpty() ? 1 : line.scale);
+        if (kept > 0 && height > box.height())
+            break;
+    }
+    const bool linesCut = kept < block.lines.size();
+    block.lines.resize(kept);
+    bool cut = linesCut;
+    for (Line& line : block.lines) {
+        const bool last = &line == &block.lines.last();
+        if (line.width > box.width() || (linesCut && last)) {
+            CutLine(line, box.width());
+            cut = true;
+        }
+    }
+    Stack(block, lineSpacing);
+    return cut;
+}
+
+// Drops what does not fit before an ellipsis, whole pictures and single letters, and the blanks that the cut leaves.
+void TextLayout::CutLine(Line& line, qreal maxWidth) const
+{
+    const RichText::Look look = line.runs.isEmpty() ? RichText::Look{} : line.runs.last().look;
+    const qreal ellipsis = Advance({Kind::Text, QString(ELLIPSIS), look});
+    while (!line.runs.isEmpty()) {
+        Run& run = line.runs.last();
+        if (run.kind == Kind::Text) {
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, run.text);
+            graphemes.toEnd();
+            while (!run.text.isEmpty() && run.x + run.width + ellipsis > maxWidth) {
+                run.text.truncate(graphemes.toPreviousBoundary());
+                run.width = Advance(run);
+            }
+            while (run.text.endsWith(' '))
+                run.text.chop(1);
+            run.width = Advance(run);
+            if (!run.text.isEmpty())
+                break;
+        } else if (run.x + run.width + ellipsis <= maxWidth) {
+            break;
+        }
+        line.runs.removeLast();
+    }
+    if (!line.runs.isEmpty() && line.runs.last().kind == Kind::Text && line.runs.last().look == look) {
+        line.runs.last().text += ELLIPSIS;
+        line.runs.last().width += ellipsis;
+    } else {
+        const qreal x = line.runs.isEmpty() ? 0 : line.runs.last().x + line.runs.last().width;
+        line.runs.append({Kind::Text, QString(ELLIPSIS), look, ellipsis, x});
+    }
+    line.width = line.runs.last().x + line.runs.last().width;
 }

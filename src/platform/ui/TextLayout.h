@@ -41,6 +41,9 @@ public:
 
     // A word longer than `maxWidth` stays whole, and makes the block wider than that.
     Block Break(qreal maxWidth) const;
+    // Cuts what lies beyond the box, lines below it and then letters at the ends of lines, and marks each cut with an
+    // ellipsis. Whether anything was cut.
+    bool Elide(Block& block, QSizeF box) const;
     QFont FontOf(const Run& run) const;
 
 private:
@@ -55,6 +58,8 @@ private:
     void AddText(const RichText::Span& span);
     void AddRun(Kind kind, const QString& text, const RichText::Look& look);
     qreal Advance(const Run& run) const;
+    void CutLine(Line& line, qreal maxWidth) const;
+    static void Stack(Block& block, qreal lineSpacing);
 
     QList<Word> words;
     bool wordEnded = true;

@@ -24,6 +24,8 @@ AvatarSelection {
                 height: 2 * cellHeight + Style.gap
                 // With more than fit, a cut column shows that the strip goes on.
                 cellWidth: Math.floor(width / (count > 16 ? 7.5 : 8))
+                // Room for the cut column's other half at the end, so that a strip scrolled there shows whole columns.
+                rightMargin: count > 16 ? width - Math.floor(width / cellWidth) * cellWidth : 0
                 cellHeight: 224
                 flow: GridView.FlowTopToBottom
                 clip: true
@@ -62,7 +64,15 @@ AvatarSelection {
                 SidewaysWheel { view: grid }
                 Connections {
                     target: root
-                    function onJumpToSelectedAvatar() { grid.positionViewAtIndex(root.selectedIndex, GridView.Center) }
+                    // Centres the selected avatar's column as nearly as whole columns allow, the first of them uncut.
+                    function onJumpToSelectedAvatar() {
+                        const rows = Math.max(1, Math.floor(grid.height / grid.cellHeight))
+                        const columns = Math.ceil(grid.count / rows)
+                        const shown = Math.floor(grid.width / grid.cellWidth)
+                        const column = Math.floor(root.selectedIndex / rows)
+                        const first = Math.max(0, Math.min(columns - shown, Math.round(column + 0.5 - grid.width / grid.cellWidth / 2)))
+                        grid.contentX = grid.originX + first * grid.cellWidth
+                    }
                 }
             }
             Picture {

@@ -8,6 +8,8 @@ PressButton {
     required property var item
     property bool tooltipShown
     property bool tooltipInverted
+    // The room that the tooltip may take, in this card's coordinates.
+    property rect tooltipBounds: Qt.rect(0, 0, width, height)
     readonly property int tier: item.tier
 
     Panel { anchors.fill: parent }
@@ -39,15 +41,23 @@ PressButton {
         tone: ["orange", "orange", "grey", "gold", "gold"][root.tier]
     }
     Heading { objectName: "valueText"; anchors.fill: bar; visible: !bar.visible; text: root.item.valueText; fontSize: Style.fontLarge }
+    // Within the row of medals, and so within the profile: below the medal with its tail pointing up at it, or
+    // inverted, over it with its tail pointing down at the medal's name.
     Loader {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.tooltipInverted ? root.height + Style.gapSmall : -height - Style.gapSmall
+        readonly property real tooltipWidth: 480
+        readonly property real tooltipHeight: 190
+
+        x: Math.max(root.tooltipBounds.x, Math.min(root.tooltipBounds.x + root.tooltipBounds.width - tooltipWidth,
+                                                   (root.width - tooltipWidth) / 2))
+        y: root.tooltipInverted ? Style.gapSmall
+                                : Math.min(medal.y + medal.height - Style.gapSmall, root.tooltipBounds.height - tooltipHeight)
         active: root.tooltipShown
         sourceComponent: SpeechBubble {
             objectName: "thresholdTooltip"
-            width: 480
-            height: 190
-            tail: root.tooltipInverted ? Qt.TopEdge : Qt.BottomEdge
+            width: parent.tooltipWidth
+            height: parent.tooltipHeight
+            tail: root.tooltipInverted ? Qt.BottomEdge : Qt.TopEdge
+            tailPosition: (root.width / 2 - parent.x) / width
 
             Row {
                 anchors.centerIn: parent

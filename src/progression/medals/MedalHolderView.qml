@@ -25,6 +25,7 @@ MedalHolder {
                 item: modelData
                 tooltipShown: root.tooltipIndex === index
                 tooltipInverted: root.tooltipInverted
+                tooltipBounds: Qt.rect(-x, 0, root.width, height)
                 onClicked: root.ShowTooltip(index)
             }
         }

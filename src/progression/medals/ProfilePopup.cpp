@@ -109,7 +109,7 @@ void ProfilePopup::RefreshOwnIdentity()
     if (!isOwn)
         return;
     userAvatar->SetAvatar(PlayFabUserData::AvatarId());
-    playerName = PlayFabUserData::DisplayName();
+    playerName = PlayFabUserData::ShownName();
 }
 
 void ProfilePopup::LoadOtherPlayer(const QString& playerID, const QString& avatarPicture)
@@ -129,7 +129,7 @@ void ProfilePopup::ShowOtherPlayer(const QString& playerID, const QString& avata
         userAvatar->SetPicture(avatarPicture);
     else
         userAvatar->SetAvatar(data.avatarID.isEmpty() ? AvatarIds::GetRandomAvatarID(playerID) : data.avatarID);
-    playerName = card->DisplayName();
+    playerName = card->ShownName();
     flag = PlayFabUserData::CountryFlag(data.countryCode);
     joinedDaysAgo = JoinedText(card->TimespanSinceCreated(), Format::N0);
     medalHolder->SetupMedals(true, data.gamesPlayed, data.megaJackpotsWon, data.tournamentHighestRank,

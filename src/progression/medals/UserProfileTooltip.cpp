@@ -1,8 +1,10 @@
 #include "progression/medals/UserProfileTooltip.h"
 
+#include "backend/identity/PlayFabUserData.h"
 #include "foundation/PlayerPrefKeys.h"
 #include "foundation/tween/KXTween.h"
 #include "platform/storage/Prefs.h"
+#include "progression/avatars/AvatarSelection.h"
 #include "progression/medals/ProfilePopup.h"
 #include "progression/wheels/DailyBonusWheelOverlay.h"
 #include "progression/wheels/LoginRewardsHandler.h"
@@ -28,15 +30,20 @@ void UserProfileTooltip::OnEnable()
     Hide();
     if (Prefs::GetInt(SeenKey()) != 0)
         return;
-    if (tooltipID != LOBBY_TOOLTIP)
+    if (tooltipID != LOBBY_TOOLTIP) {
+        // The hint at the edit buttons has done its work once the player has made a choice with one of them.
+        PlayFabUserData::OnDisplayNameChanged.AddListener(this, &UserProfileTooltip::Hide);
+        AvatarSelection::OnAvatarChanged.AddListener(this, &UserProfileTooltip::Hide);
         Show();
-    else if (!IsFirstVisit())
+    } else if (!IsFirstVisit())
         WaitForLobbyPopups();
 }
 
 void UserProfileTooltip::OnDisable()
 {
     ProfilePopup::OnShow.RemoveListeners(this);
+    PlayFabUserData::OnDisplayNameChanged.RemoveListeners(this);
+    AvatarSelection::OnAvatarChanged.RemoveListeners(this);
     Hide();
 }
 

@@ -8,6 +8,7 @@ UserProfileTooltip {
     property alias text: bubble.text
     property alias tail: bubble.tail
     property alias tailPosition: bubble.tailPosition
+    property alias padding: bubble.padding
 
     content: button
 

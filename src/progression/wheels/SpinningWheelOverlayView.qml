@@ -87,7 +87,8 @@ SpinningWheelOverlay {
     Confetti { running: wheel.highlighted }
     IconButton {
         objectName: "closeButton"
-        anchors { right: parent.right; top: parent.top; margins: Style.gap }
+        // By the wheel's side on a wide window too, rather than in the window's far corner.
+        anchors { right: content.right; top: parent.top; margins: Style.gap }
         visible: root.canClose
         icon: "close"
         tone: "red"

@@ -43,7 +43,8 @@ Item {
             }
             Row {
                 id: buttonRow
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                // Clear of the frame's rim, which takes a part of the content area's margin.
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Style.gap }
                 spacing: Style.gap
             }
         }

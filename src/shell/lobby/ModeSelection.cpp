@@ -10,6 +10,7 @@
 #include "foundation/time/KXTime.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Popup.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/Prefs.h"
@@ -95,12 +96,15 @@ void ModeSelection::OnEnable()
 {
     SVB::purchase.OnInitialisedEvent.AddListener(this, &ModeSelection::CheckVIPCoins);
     SVB::purchase.OnPurchaseRestoredEvent.AddListener(this, &ModeSelection::CheckVIPCoins);
+    Popup::OnOpenedChanged.AddListener(this, [this] { covered = Popup::Front() != nullptr; });
+    covered = Popup::Front() != nullptr;
 }
 
 void ModeSelection::OnDisable()
 {
     SVB::purchase.OnInitialisedEvent.RemoveListeners(this);
     SVB::purchase.OnPurchaseRestoredEvent.RemoveListeners(this);
+    Popup::OnOpenedChanged.RemoveListeners(this);
 }
 
 void ModeSelection::OnStart()

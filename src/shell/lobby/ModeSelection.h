@@ -18,6 +18,8 @@ class ModeSelection : public OpenLobby {
     VIEW_STATE(QString, cashText)
     VIEW_STATE(bool, singleTabShown, true)
     VIEW_STATE(bool, contentBlocked)
+    // Whether a popup lies over the lobby.
+    VIEW_STATE(bool, covered)
 
 public:
     static ModeSelection* instance() { return Find<ModeSelection>(); }

@@ -76,14 +76,18 @@ ModeSelection {
 
                 UserProfileTooltipView {
                     objectName: "profileTooltip"
-                    // It stays until it is tapped, so it is slim enough to leave both tabs readable and in reach.
-                    y: parent.height + 6
-                    width: 470
-                    height: 52
+                    // It stays until it is tapped, so it keeps to the strip between the top bar's panels and the tabs,
+                    // and leaves both tabs whole.
+                    y: parent.height - 6
+                    width: 520
+                    height: 38
                     visible: !player.playerDeleted
+                    // A popup over the lobby would cut through it; it waits, shown, until the lobby is clear again.
+                    opacity: root.covered ? 0 : 1
                     tooltipID: 1
                     tail: Qt.TopEdge
-                    tailPosition: 0.1
+                    tailPosition: 0.4
+                    padding: 6
                     text: "Tap to see your profile and medals!"
                 }
             }

@@ -85,7 +85,7 @@ RecentlyPlayedModule {
                     rotation: index % 2 ? 7 : -9
                     name: modelData.modeID ? "lobby/tiles/" + modelData.modeID : ""
 
-                    TileCaption { x: 18; y: 157; height: 42; fontSize: Style.fontTiny; text: modelData.modeName }
+                    TileCaption { x: 18; y: 157; height: 42; fontSize: Style.fontTiny; minimumSize: 0; text: modelData.modeName }
                 }
             }
         }

@@ -7,28 +7,39 @@ Row {
 
     required property var options
 
-    readonly property int count: email.visible ? 5 : 4
-    readonly property real buttonWidth: (width - (count - 1) * spacing) / count
-    // Five buttons leave out their icons, so that the longest label need not shrink alone.
-    readonly property bool crowded: count > 4
+    readonly property var links: email.shown ? [privacy, feedback, email, twitter, facebook] : [privacy, feedback, twitter, facebook]
+    // Every label takes one size, as large as the longest allows, and each button is as wide as its label needs, so
+    // that five keep their icons as four do.
+    readonly property real iconSize: 36
+    readonly property real padding: iconSize + Style.gapSmall + Style.gapLarge
+    readonly property real ems: links.reduce((sum, link) => sum + link.ems, 0)
+    readonly property real fontSize: Math.min(Style.fontSmall, (width - (links.length - 1) * spacing - links.length * padding) / ems)
+    readonly property real slack: (width - (links.length - 1) * spacing - links.length * padding - ems * fontSize) / links.length
 
     component Link: GameButton {
-        property string glyph
+        id: link
 
+        property string glyph
+        // The label's width at a size of one.
+        readonly property real ems: metrics.advanceWidth / metrics.font.pixelSize
+
+        width: root.padding + ems * root.fontSize + root.slack
         height: Style.touchSize
         tone: "blue"
-        fontSize: Style.fontSmall
-        iconSize: 44
-        icon: root.crowded ? "" : glyph
+        fontSize: root.fontSize
+        iconSize: root.iconSize
+        icon: glyph
+
+        TextMetrics { id: metrics; font.family: Style.textFont; font.weight: Font.Black; font.pixelSize: 100; text: link.text }
     }
 
     spacing: Style.gapSmall
 
-    Link { objectName: "buttonPrivacy"; width: root.buttonWidth; text: "PRIVACY"; glyph: "privacy"; onClicked: root.options.OnPrivacyButtonPressed() }
+    Link { id: privacy; objectName: "buttonPrivacy"; text: "PRIVACY"; glyph: "privacy"; onClicked: root.options.OnPrivacyButtonPressed() }
     Link {
+        id: feedback
         objectName: "buttonFeedback"
         z: 1
-        width: root.buttonWidth
         text: "FEEDBACK"
         glyph: "feedback"
         onClicked: root.options.OnFeedbackButtonPressed()
@@ -48,12 +59,13 @@ Row {
     Link {
         id: email
         objectName: "buttonEmailSettings"
-        width: root.buttonWidth
-        visible: root.options.emailButtonShown && !root.options.accountDeleted
+        readonly property bool shown: root.options.emailButtonShown && !root.options.accountDeleted
+
+        visible: shown
         text: "E-MAIL"
         glyph: "mail"
         onClicked: root.options.OnEmailSettingsButtonPressed()
     }
-    Link { objectName: "buttonTwitter"; width: root.buttonWidth; text: "FOLLOW ON X"; glyph: "link"; onClicked: root.options.OnTwitterButtonPressed() }
-    Link { objectName: "buttonFacebook"; width: root.buttonWidth; text: "FACEBOOK"; glyph: "link"; onClicked: root.options.OnFacebookButtonPressed() }
+    Link { id: twitter; objectName: "buttonTwitter"; text: "FOLLOW ON X"; glyph: "link"; onClicked: root.options.OnTwitterButtonPressed() }
+    Link { id: facebook; objectName: "buttonFacebook"; text: "FACEBOOK"; glyph: "link"; onClicked: root.options.OnFacebookButtonPressed() }
 }

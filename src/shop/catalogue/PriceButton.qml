@@ -9,4 +9,6 @@ GameButton {
     tone: "green"
     fontSize: price ? Style.fontLarge : Style.fontSmall
     text: price || "UNAVAILABLE"
+    // Readable on the grey of a button that cannot be pressed.
+    ink: price ? Style.tone(tone).ink : Style.text
 }

@@ -69,7 +69,7 @@ UIShopPopupNew {
             PackTile { id: pack5; storeID: "pack5"; title: "SUITCASE"; picture: "ui/piles/suitcaseOpen"; tone: "violet"; shining: true }
             PackTile { id: pack6; storeID: "pack6"; title: "SAFE"; picture: "ui/piles/goldenSafeOpen"; tone: "violet"; shining: true }
         }
-        ScrollIndicator { view: scrollView }
+        ScrollIndicator { view: scrollView; inset: scrollView.leftMargin }
         SidewaysWheel { view: scrollView }
         PopIn { item: scrollView }
     }

@@ -38,17 +38,21 @@ VIPClubScreen {
                 }
                 // Keeps the backdrop's lines out of the small print.
                 Rectangle {
-                    anchors { left: parent.left; right: parent.right; top: price.top; bottom: terms.bottom; topMargin: -4; bottomMargin: -4 }
+                    anchors { left: parent.left; right: parent.right; top: price.top; bottom: terms.bottom; topMargin: -Style.gap; bottomMargin: -8 }
                     radius: Style.radius
                     color: Style.dimmer
                 }
                 GameButton {
                     id: become
                     objectName: "becomeVIPButton"
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: price.top; bottomMargin: Style.gapSmall }
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: price.top; bottomMargin: 2 * Style.gap }
                     width: 620
                     height: 124
                     text: root.checkmark ? "YOU ARE A VIP" : "BECOME A VIP"
+                    // A member's button tells what they are, in the club's colour, rather than looking switched off.
+                    tone: root.checkmark ? "violet" : "gold"
+                    gilded: root.checkmark
+                    vividness: root.checkmark || interactable ? 1 : 0
                     interactable: root.canBuy
                     shining: true
                     onClicked: root.BecomeVIPPressed()

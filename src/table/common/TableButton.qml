@@ -14,6 +14,8 @@ GameButton {
     fades: true
     fadeDuration: Math.round(fader.fadeDuration * 1000)
     ink: Style.tone(tone).ink
+    // Two lines keep clear of the bevel.
+    label.height: height * 0.7
 
     ButtonTextFader {
         id: fader

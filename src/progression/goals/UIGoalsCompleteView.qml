@@ -6,15 +6,18 @@ import Felmarsh.Progression
 UIGoalsComplete {
     x: 156
     y: Style.gap
-    readonly property real bannerHeight: first.height
+    // Where a table has room for only one banner at a time, a second goal is announced once the first has gone.
+    property bool single
+    property real bannerWidth: 660
+    property real bannerHeight: 150
 
-    goalCompletes: [first, second, third]
+    goalCompletes: single ? [first] : [first, second, third]
 
     Column {
         spacing: Style.gapSmall
 
-        GoalCompleteView { id: first }
-        GoalCompleteView { id: second }
-        GoalCompleteView { id: third }
+        GoalCompleteView { id: first; width: bannerWidth; height: bannerHeight }
+        GoalCompleteView { id: second; width: bannerWidth; height: bannerHeight }
+        GoalCompleteView { id: third; width: bannerWidth; height: bannerHeight }
     }
 }

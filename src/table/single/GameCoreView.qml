@@ -12,6 +12,8 @@ GameCore {
     readonly property alias rightRail: frame.rightRail
     // The line between the paytable and the cards: the game's name on the left, the hand's result in the middle.
     readonly property alias statusLine: statusLine
+    // Half the width that the hand's result takes in the middle of that line.
+    readonly property real statusHalfWidth: status.width / 2
 
     // The paytable and the cards share whatever height the window has beyond 16:9.
     readonly property real spareHeight: height - 1080

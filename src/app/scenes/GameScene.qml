@@ -15,7 +15,7 @@ PlayScene {
     // On the status line, from the left edge to the hand's result: the paytable's hands, the cards and the result
     // stay in view. The line is lower than a banner, which there shows its two lines at full height.
     UIGoalsCompleteView {
-        single: true
+        count: 1
         x: Style.gap
         y: table.statusLine.y
         bannerHeight: table.statusLine.height

@@ -2,18 +2,24 @@ import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Progression
 
-// The banners slide in beside the table's goals button.
+// The banners slide in beside the table's goals button, one under the other, unless the table places them.
 UIGoalsComplete {
-    x: 156
-    y: Style.gap
-    // Where a table has room for only one banner at a time, a second goal is announced once the first has gone.
-    property bool single
+    // A table with room for fewer banners at a time announces a further goal once one has gone.
+    property int count: 3
+    // Banners shown together stand side by side, as on a line above the cards.
+    property bool sideBySide
     property real bannerWidth: 660
     property real bannerHeight: 150
 
-    goalCompletes: single ? [first] : [first, second, third]
+    x: 156
+    y: Style.gap
+    width: banners.width
+    height: banners.height
+    goalCompletes: [first, second, third].slice(0, count)
 
-    Column {
+    Grid {
+        id: banners
+        columns: parent.sideBySide ? 3 : 1
         spacing: Style.gapSmall
 
         GoalCompleteView { id: first; width: bannerWidth; height: bannerHeight }

@@ -10,8 +10,8 @@ MedalGainedHolder {
     z: 1e6
     medals: [first, second, third]
 
-    // Banners shown together stack upwards, each above those of lower slots that are shown.
-    MedalGainedView { id: first; slot: 0; below: 0; seconds: root.animationDuration }
-    MedalGainedView { id: second; slot: 1; below: first.visible ? 1 : 0; seconds: root.animationDuration }
-    MedalGainedView { id: third; slot: 2; below: (first.visible ? 1 : 0) + (second.visible ? 1 : 0); seconds: root.animationDuration }
+    // Banners shown together stack upwards, each above those before it in the list that are shown.
+    MedalGainedView { id: first; below: 0; seconds: root.animationDuration }
+    MedalGainedView { id: second; below: first.visible ? 1 : 0; seconds: root.animationDuration }
+    MedalGainedView { id: third; below: (first.visible ? 1 : 0) + (second.visible ? 1 : 0); seconds: root.animationDuration }
 }

@@ -6,7 +6,6 @@ import Felmarsh.Progression
 MedalGained {
     id: root
 
-    required property int slot
     // How many banners are shown under this one.
     required property int below
     required property real seconds

@@ -11,7 +11,16 @@ PlayScene {
 
     GameCoreMultiView { id: table }
     GamePlayTimer {}
-    UIGoalsCompleteView {}
+    // Above the hands, over the game's name or the trainer's panel: the paytable's plates, the cards and the hands'
+    // results stay in view. Two goals of one deal show side by side there, between the buttons in the corners.
+    UIGoalsCompleteView {
+        count: 2
+        sideBySide: true
+        x: (table.width - width) / 2
+        y: Style.gapSmall / 2
+        bannerWidth: 520
+        bannerHeight: table.titleArea.y + table.titleArea.height - y
+    }
     TablePopups {}
     PaytablePopupView {}
 

@@ -12,13 +12,15 @@ PlayScene {
 
     GameCoreView { id: table }
     GamePlayTimer {}
-    // On the status line, over the game's name: the paytable's hands, the cards and the result stay in view. A
-    // line lower than a banner takes it smaller.
+    // On the status line, from the left edge to the hand's result: the paytable's hands, the cards and the result
+    // stay in view. The line is lower than a banner, which there shows its two lines at full height.
     UIGoalsCompleteView {
-        x: table.statusLine.x
-        y: table.statusLine.y + (table.statusLine.height - bannerHeight * scale) / 2
-        scale: Math.min(1, table.statusLine.height / bannerHeight)
-        transformOrigin: Item.TopLeft
+        count: 1
+        x: Style.gap
+        y: table.statusLine.y
+        bannerHeight: table.statusLine.height
+        // All of the game's name is covered while it shows, never a part of it.
+        bannerWidth: table.statusLine.x + table.statusLine.width / 2 - table.statusHalfWidth - Style.gap - x
     }
     TablePopups {}
     DoubleUpPopupView {}

@@ -5,6 +5,11 @@ import Felmarsh.Progression
 GoalComplete {
     id: root
 
+    // A banner lower than usual, as on a status line, gives its two lines all of its height.
+    readonly property bool compact: height < 150
+    readonly property real pad: Math.min(Style.gapSmall, height * 0.05)
+    readonly property real line: (height - 2 * pad) / 2
+
     width: 660
     height: 150
     visible: false
@@ -19,15 +24,30 @@ GoalComplete {
             tone: ["green", "blue", "red"][root.difficulty]
             gilded: true
 
-            Glow { anchors.centerIn: picture; width: 200; height: width; tint: Style.gold }
-            Picture { id: picture; anchors.verticalCenter: parent.verticalCenter; x: Style.gap; width: 116; name: root.icon }
-            Heading { id: heading; x: 160; y: 18; width: 350; height: 56; text: "GOAL COMPLETE!"; fontSize: Style.fontLarge; horizontalAlignment: Text.AlignLeft }
-            GoalStars { anchors { right: parent.right; rightMargin: Style.gap; verticalCenter: heading.verticalCenter } difficulty: root.difficulty; starSize: 38 }
+            Glow { anchors.centerIn: picture; width: 1.7 * picture.width; height: width; tint: Style.gold }
+            Picture { id: picture; anchors.verticalCenter: parent.verticalCenter; x: root.compact ? Style.gapSmall : Style.gap; width: root.compact ? root.height - Style.gapSmall : 116; name: root.icon }
+            Heading {
+                id: heading
+                x: picture.x + picture.width + (root.compact ? Style.gapSmall : Style.gap)
+                y: root.compact ? root.pad : 18
+                width: root.compact ? parent.width - x - stars.width - 2 * Style.gapSmall : 350
+                height: root.compact ? root.line : 56
+                text: "GOAL COMPLETE!"
+                fontSize: root.compact ? Math.min(Style.fontLarge, root.line) : Style.fontLarge
+                horizontalAlignment: Text.AlignLeft
+            }
+            GoalStars {
+                id: stars
+                anchors { right: parent.right; rightMargin: root.compact ? Style.gapSmall : Style.gap; verticalCenter: heading.verticalCenter }
+                difficulty: root.difficulty
+                starSize: root.compact ? Math.min(38, root.line * 0.9) : 38
+            }
             Label {
                 objectName: "titleText"
-                anchors { left: heading.left; right: parent.right; rightMargin: Style.gap; top: heading.bottom }
-                height: 54
+                anchors { left: heading.left; right: parent.right; rightMargin: root.compact ? Style.gapSmall : Style.gap; top: heading.bottom }
+                height: root.compact ? root.line : 54
                 text: root.titleText
+                fontSize: root.compact ? Math.min(Style.fontBody, root.line * 0.9) : Style.fontBody
                 horizontalAlignment: Text.AlignLeft
                 shadow: true
             }

@@ -2,19 +2,28 @@ import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Progression
 
-// The banners slide in beside the table's goals button.
+// The banners slide in beside the table's goals button, one under the other, unless the table places them.
 UIGoalsComplete {
+    // A table with room for fewer banners at a time announces a further goal once one has gone.
+    property int count: 3
+    // Banners shown together stand side by side, as on a line above the cards.
+    property bool sideBySide
+    property real bannerWidth: 660
+    property real bannerHeight: 150
+
     x: 156
     y: Style.gap
-    readonly property real bannerHeight: first.height
+    width: banners.width
+    height: banners.height
+    goalCompletes: [first, second, third].slice(0, count)
 
-    goalCompletes: [first, second, third]
-
-    Column {
+    Grid {
+        id: banners
+        columns: parent.sideBySide ? 3 : 1
         spacing: Style.gapSmall
 
-        GoalCompleteView { id: first }
-        GoalCompleteView { id: second }
-        GoalCompleteView { id: third }
+        GoalCompleteView { id: first; width: bannerWidth; height: bannerHeight }
+        GoalCompleteView { id: second; width: bannerWidth; height: bannerHeight }
+        GoalCompleteView { id: third; width: bannerWidth; height: bannerHeight }
     }
 }

@@ -5,12 +5,13 @@ import Felmarsh.Progression
 MedalGainedHolder {
     id: root
     anchors.fill: parent
-    // Over the scene, under its popups: a medal earned in a dialog waits under it rather than hide its amounts or
-    // its close button, and the dialog shows the medal's news itself.
-    z: 950
+    // Above every popup, since jackpots and tournament ranks are earned in one; in the lower left corner, the banners
+    // keep clear of a dialog's amounts, its buttons and its close button.
+    z: 1e6
     medals: [first, second, third]
 
-    MedalGainedView { id: first; slot: 0; seconds: root.animationDuration }
-    MedalGainedView { id: second; slot: 1; seconds: root.animationDuration }
-    MedalGainedView { id: third; slot: 2; seconds: root.animationDuration }
+    // Banners shown together stack upwards, each above those before it in the list that are shown.
+    MedalGainedView { id: first; below: 0; seconds: root.animationDuration }
+    MedalGainedView { id: second; below: first.visible ? 1 : 0; seconds: root.animationDuration }
+    MedalGainedView { id: third; below: (first.visible ? 1 : 0) + (second.visible ? 1 : 0); seconds: root.animationDuration }
 }

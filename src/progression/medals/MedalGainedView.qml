@@ -6,14 +6,15 @@ import Felmarsh.Progression
 MedalGained {
     id: root
 
-    required property int slot
+    // How many banners are shown under this one.
+    required property int below
     required property real seconds
     property real shown
 
     x: -width - Style.gapLarge + shown * (width + Style.gapLarge + Style.gap)
     // The first two slots come in mid-hand, when the table's buttons on this side wait for DRAW: the cards, the
-    // paytable and the bet stay in view. Banners that come together stack upwards.
-    y: parent.height - Style.gap - height - slot * (height + Style.gapSmall)
+    // paytable and the bet stay in view.
+    y: parent.height - Style.gap - height - below * (height + Style.gapSmall)
     width: 720
     height: 160
     visible: false

@@ -9,6 +9,8 @@ GameCoreMulti {
 
     readonly property alias leftRail: frame.leftRail
     readonly property alias rightRail: frame.rightRail
+    // The place above the hands that the game's name, the idle messages and the trainer's panel take in turn.
+    readonly property alias titleArea: title
 
     anchors.fill: parent
     cardRow: mainHand.cards

@@ -12,6 +12,8 @@ GameCore {
     readonly property alias rightRail: frame.rightRail
     // The line between the paytable and the cards: the game's name on the left, the hand's result in the middle.
     readonly property alias statusLine: statusLine
+    // Half the width that the hand's result takes in the middle of that line.
+    readonly property real statusHalfWidth: status.width / 2
 
     // The paytable and the cards share whatever height the window has beyond 16:9.
     readonly property real spareHeight: height - 1080
@@ -21,6 +23,11 @@ GameCore {
     readonly property Item shownPaytable: tournamentPaytable.visible ? tournamentPaytable
                                         : tabletTournamentPaytable.visible ? tabletTournamentPaytable : paytable
     readonly property real usualPaytableHeight: 416 + spareHeight * 0.56
+    // The cards as large as the room below the paytable allows, and the height that this leaves for the status line.
+    readonly property real fullCardWidth: Math.min(246 + spareHeight * 0.2, 340) - borrowedHeight * 0.6
+    readonly property real fullStatusHeight: frame.fieldHeight - 16 - spareHeight * 0.06 - fullCardWidth * 1.4 - 8 - (top.y + top.height)
+    // With the trainer on, the status line holds its panel after each hand, and the cards give up what it lacks.
+    readonly property real trainerShortfall: root.trainerOn ? Math.max(0, 100 - fullStatusHeight) : 0
 
     anchors.fill: parent
     cardRow: cards
@@ -98,18 +105,6 @@ GameCore {
             interactable: false
         }
         TournamentGameUIView { id: tournament; anchors.leftMargin: root.shownPaytable.width + Style.gap; table: root }
-        // Beside the winning row, on the side where there is more room.
-        UITrainerView {
-            id: trainer
-
-            readonly property Item grid: root.shownPaytable
-            readonly property real rowY: grid.rowY(grid.markedRow)
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: grid.markedRow < 0 ? (grid.height - height) / 2
-             : rowY + grid.rowHeight / 2 < grid.height / 2 ? rowY + grid.rowHeight + Style.gapSmall
-             : rowY - height - Style.gapSmall
-        }
     }
 
     Item {
@@ -142,6 +137,18 @@ GameCore {
             PopIn { item: status }
         }
     }
+    // On the status line, from the left edge to the hand's result, over the game's name: the paytable's hands, the
+    // column being bet, the cards and the result stay in view.
+    UITrainerView {
+        id: trainer
+        x: Style.gap
+        y: statusLine.y + (statusLine.height - height) / 2
+        readonly property real room: statusLine.x + statusLine.width / 2 - root.statusHalfWidth - Style.gap - x
+
+        width: Math.min(implicitWidth, room)
+        compact: room < 800
+        height: Math.min(implicitHeight, statusLine.height)
+    }
     // Opposite the king, or on the status line where the cards leave no room beside them.
     StampUIView {
         readonly property bool besideCards: cards.x > 230
@@ -163,7 +170,7 @@ GameCore {
         id: cards
         anchors.horizontalCenter: parent.horizontalCenter
         y: frame.fieldHeight - height - 16 - root.spareHeight * 0.06
-        cardWidth: Math.min(246 + root.spareHeight * 0.2, 340) - root.borrowedHeight * 0.6
+        cardWidth: root.fullCardWidth - root.trainerShortfall / 1.4
         isMainRow: true
     }
     Plate {

@@ -8,6 +8,9 @@ UITrainer {
     visible: false
     implicitWidth: isOptimal ? 620 : 900
     implicitHeight: isOptimal ? 112 : 132
+    // Set where the panel must be narrower than usual, as on a status line: it leaves out its sign and gives its text
+    // the room.
+    property bool compact
 
     Panel {
         id: panel
@@ -17,9 +20,10 @@ UITrainer {
 
         Picture {
             id: sign
-            x: Style.gap
+            x: root.compact ? 0 : Style.gap
             anchors.verticalCenter: parent.verticalCenter
-            width: 84
+            width: root.compact ? 0 : 84
+            visible: !root.compact
             name: root.isOptimal ? "ui/checkBadge" : "ui/icons/trainer"
         }
         Column {
@@ -60,7 +64,7 @@ UITrainer {
                 PlayingCard {
                     required property string modelData
 
-                    width: Math.min(78, (root.height - 2 * Style.gapSmall) / 1.4)
+                    width: Math.min(78, (root.height - 2 * Style.gapSmall) / 1.4, (root.width / 2 - 4 * bestCards.spacing) / 5)
                     card: modelData
                     faceUp: modelData !== ""
                     dimmed: !faceUp

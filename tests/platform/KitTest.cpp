@@ -285,6 +285,30 @@ TEST_F(Kit, KeyPressesOnlyWhatATapThereWould)
     EXPECT_EQ(Named("field")->property("text").toString(), " ");
 }
 
+// Where the top row's digits are typed with Shift, 1 still comes with it, and the key may come up as another one once
+// Shift is let go: the key on the keyboard is what lifts the finger.
+TEST_F(Kit, KeyTypedWithShiftPressesAsTheKeyAlone)
+{
+    Load(R"(GameButton { objectName: "card"; text: "1"; onClicked: log += "card "
+                         KeyTap { keys: [Qt.Key_1] } })");
+    constexpr quint32 TOP_ROW_1 = 10;
+    const auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers, TOP_ROW_1, 0, 0);
+        QCoreApplication::sendEvent(Stage::Window(), &event);
+        RunFrames(1);
+    };
+    send(QEvent::KeyPress, Qt::Key_1, Qt::ShiftModifier);
+    EXPECT_TRUE(Named<Button>("card")->pressed());
+    send(QEvent::KeyRelease, Qt::Key_Ampersand, Qt::NoModifier);
+    EXPECT_FALSE(Named<Button>("card")->pressed());
+    EXPECT_EQ(TakeLog(), "card");
+
+    // Other modifiers make another command of the key, which presses nothing.
+    send(QEvent::KeyPress, Qt::Key_1, Qt::ControlModifier);
+    send(QEvent::KeyRelease, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(TakeLog(), "");
+}
+
 TEST_F(Kit, ControlsReportWhatWasChosen)
 {
     Load(R"(Tabs { width: 600; titles: ["A", "B"]; onSelected: index => log += "tab" + index + " " }

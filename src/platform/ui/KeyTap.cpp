@@ -70,15 +70,26 @@ private:
         }
     }
 
-    static bool Unmodified(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+    // No modifier but Shift, which some keyboards need for the digits of the top row.
+    static bool IsPlain(const QKeyEvent& key)
+    {
+        return (key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+    }
+
+    // The key that is held may come up as another one, where Shift was let go first; the key on the keyboard is the
+    // same.
+    bool IsHeld(const QKeyEvent& key) const
+    {
+        return heldKey && (key.key() == heldKey || (heldScanCode && key.nativeScanCode() == heldScanCode));
+    }
 
     bool Press(const QKeyEvent& key)
     {
         // A mouse that is held down has the one finger already.
-        if (!Unmodified(key) || IsTextField(window->activeFocusItem()) || mouseHeld)
+        if (!IsPlain(key) || IsTextField(window->activeFocusItem()) || mouseHeld)
             return false;
         if (key.isAutoRepeat())
-            return heldKey == key.key();
+            return IsHeld(key);
         // The newest first: a popup's keys before those of the scene under it.
         for (auto tap = taps.crbegin(); tap != taps.crend(); ++tap) {
             if (!(*tap)->keys.contains(key.key()))
@@ -86,6 +97,7 @@ private:
             if (const auto reach = (*tap)->Reach()) {
                 Lift(place);
                 heldKey = key.key();
+                heldScanCode = key.nativeScanCode();
                 place = reach->second;
                 SendMouse(QEvent::MouseButtonPress, place);
                 return true;
@@ -96,7 +108,7 @@ private:
 
     bool Release(const QKeyEvent& key)
     {
-        if (key.isAutoRepeat() || heldKey != key.key())
+        if (key.isAutoRepeat() || !IsHeld(key))
             return false;
         Lift(place);
         return true;
@@ -123,6 +135,7 @@ private:
 
     QQuickWindow* window;
     int heldKey = 0;
+    quint32 heldScanCode = 0;
     QPointF place;
     // Where the mouse itself was last seen over the window, if anywhere.
     std::optional<QPointF> pointer;

@@ -22,6 +22,9 @@ Item {
         panelWidth: 1240
         panelHeight: 700
         closable: false
+        // These sheets stand in for the system's own, which no key of the game's can answer: Enter, which also deals
+        // hands, must never confirm a purchase or a sign-in.
+        answersEnter: false
 
         Item { id: body; width: parent.width; height: 360 }
         Well {

@@ -176,7 +176,7 @@ QQuickItem* KeyTap::Target() const
 std::optional<std::pair<QQuickItem*, QPointF>> KeyTap::Reach() const
 {
     QQuickItem* item = Target();
-    if (!item || !item->window() || !item->isVisible() || !item->isEnabled())
+    if (!isEnabled() || !item || !item->window() || !item->isVisible() || !item->isEnabled())
         return std::nullopt;
     const QPointF place = item->mapToScene(item->boundingRect().center());
     if (!QRectF(QPointF(), item->window()->size()).contains(place))

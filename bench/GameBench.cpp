@@ -194,11 +194,18 @@ int MeasureGame(int argc, char** argv)
 {
     Rig::PrepareProcess();
     const QGuiApplication application(argc, argv);
-    if (argc == 3)
+    const bool drawingOnly = argc == 3 && std::string_view(argv[2]) == "drawing";
+    if (argc == 3 && !drawingOnly)
         return RunInRealTime(argv[2]);
     try {
-        MeasureLaunches();
-        LongSitting().Measure();
+        if (!drawingOnly) {
+            MeasureLaunches();
+            LongSitting().Measure();
+        }
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            std::cout << "no display, so no drawing is measured" << std::endl;
+        else
+            MeasureDrawing();
     } catch (const JourneyFailure& failure) {
         std::cerr << failure.what() << '\n';
         return 1;

@@ -25,7 +25,11 @@
 namespace {
 
 constexpr QSize WINDOW(1920, 1080);
-constexpr int DRAWING_MS = 3000;
+// The screen and the reference window take turns, so that both meet the same load from the rest of the machine.
+constexpr int TURNS = 8;
+constexpr int TURN_MS = 450;
+// What was put off while a window did not draw is not what its frames cost.
+constexpr int WARM_MS = 50;
 constexpr int IDLE_MS = 4000;
 // The first frames after a change still upload textures and build the scene.
 constexpr int SETTLING_MS = 700;
@@ -72,9 +76,10 @@ public:
             QObject::disconnect(connection);
     }
 
-    // The frames drawn from now on.
+    // The frames drawn over that time, after a few that are not counted.
     Samples Take(int milliseconds)
     {
+        RunFor(WARM_MS);
         {
             const std::scoped_lock lock(mutex);
             samples.clear();
@@ -117,9 +122,29 @@ private:
 
 std::string FrameTimer::renderer;
 
+// Keeps a window from drawing, while another is measured.
+class DrawingBlocker : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
 // A window that costs what a plain screen of the game should: one picture over the whole window, twenty
 // half-transparent rounded panels over it and a bar that moves all the time.
-Samples DrawReference(const QString& folder)
+class ReferenceWindow {
+public:
+    explicit ReferenceWindow(const QString& folder);
+
+    // Draws only while measured.
+    void SetDrawing(bool drawing);
+    QQuickWindow* Window() const { return qobject_cast<QQuickWindow*>(window.get()); }
+
+private:
+    QQmlEngine engine;
+    std::unique_ptr<QObject> window;
+    DrawingBlocker blocker;
+};
+
+ReferenceWindow::ReferenceWindow(const QString& folder)
 {
     QImage picture(WINDOW, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -135,7 +160,6 @@ Samples DrawReference(const QString& folder)
     const QString path = folder + "/reference.png";
     picture.save(path);
 
-    QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(QString(R"(
         import QtQuick
@@ -159,12 +183,20 @@ Samples DrawReference(const QString& folder)
                           .arg(path)
                           .toUtf8(),
                       QUrl());
-    const std::unique_ptr<QObject> window(component.create());
+    window.reset(component.create());
     if (!window)
         throw JourneyFailure(component.errorString());
-    FrameTimer timer(qobject_cast<QQuickWindow*>(window.get()));
-    RunFor(SETTLING_MS);
-    return timer.Take(DRAWING_MS);
+    // Its first drawing loads the picture.
+    FrameTimer(Window()).Take(TURN_MS);
+    SetDrawing(false);
+}
+
+void ReferenceWindow::SetDrawing(bool drawing)
+{
+    if (drawing)
+        Window()->removeEventFilter(&blocker);
+    else
+        Window()->installEventFilter(&blocker);
 }
 
 // A screen of the game, and the journey's commands that open it from the one before.
@@ -195,13 +227,16 @@ constexpr Sight SIGHTS[] = {
 
 class DrawingSitting {
 public:
+    // Measures the screens named, or all.
+    explicit DrawingSitting(const QStringList& names) : names(names) {}
     void Measure();
 
 private:
     void Do(const QString& commands);
-    Samples Draw();
+    std::pair<Samples, Samples> DrawBeside(ReferenceWindow& reference);
     double CoresWhileIdle();
 
+    QStringList names;
     QTemporaryDir folder;
     Rig rig{folder.path(), "first"};
 };
@@ -213,21 +248,28 @@ void DrawingSitting::Do(const QString& commands)
     rig.notes.clear();
 }
 
-// The screen drawn in real time, as the shipped game draws it, with the game stepped by its own pacer.
-Samples DrawingSitting::Draw()
+// The screen and the reference window drawn in turns in real time, as the shipped game draws, with the game
+// stepped by its own pacer.
+std::pair<Samples, Samples> DrawingSitting::DrawBeside(ReferenceWindow& reference)
 {
-    rig.SetDrawingFreely(true);
     const FramePacer pacer;
-    Samples samples;
-    {
-        FrameTimer timer(Stage::Window());
-        RunFor(SETTLING_MS);
-        samples = timer.Take(DRAWING_MS);
+    Samples screen;
+    Samples plain;
+    const auto append = [](Samples& to, const Samples& from) { to.insert(to.end(), from.begin(), from.end()); };
+    rig.SetDrawingFreely(true);
+    FrameTimer(Stage::Window()).Take(SETTLING_MS);
+    for (int turn = 0; turn < TURNS; ++turn) {
+        append(screen, FrameTimer(Stage::Window()).Take(TURN_MS));
+        rig.SetDrawingFreely(false);
+        reference.SetDrawing(true);
+        append(plain, FrameTimer(reference.Window()).Take(TURN_MS));
+        reference.SetDrawing(false);
+        rig.SetDrawingFreely(true);
     }
     // Lets the last frame finish before the journey's frames go on.
     RunFor(100);
     rig.SetDrawingFreely(false);
-    return samples;
+    return {screen, plain};
 }
 
 // Processor time of the whole process, all its threads, over the time that passed, while the game runs in real
@@ -246,7 +288,8 @@ double DrawingSitting::CoresWhileIdle()
     return cores;
 }
 
-void PrintDrawing(const QString& name, double milliseconds, double reference)
+// With the ratio of the screen's figure to the reference window's, taken in the same turns.
+void PrintDrawing(const QString& name, double milliseconds, double ratio)
 {
     std::cout << qPrintable(QString("drawing %1 at %2x%3, 95th percentile")
                                 .arg(name)
@@ -254,8 +297,8 @@ void PrintDrawing(const QString& name, double milliseconds, double reference)
                                 .arg(WINDOW.height())
                                 .leftJustified(68))
               << qPrintable(QString("%1 ms").arg(milliseconds, 6, 'f', 2));
-    if (reference > 0)
-        std::cout << qPrintable(QString("   %1 times the reference").arg(milliseconds / reference, 0, 'f', 2));
+    if (ratio > 0)
+        std::cout << qPrintable(QString("   %1 times the reference").arg(ratio, 0, 'f', 2));
     std::cout << std::endl;
 }
 
@@ -267,24 +310,31 @@ void PrintCores(const QString& where, double cores)
 
 void DrawingSitting::Measure()
 {
-    const double reference = Percentile95(DrawReference(folder.path()));
+    ReferenceWindow reference(folder.path());
     std::cout << "drawn by " << FrameTimer::renderer << std::endl;
-    PrintDrawing("the reference window", reference, 0);
 
-    const QString size = QString("--size %1x%2").arg(WINDOW.width()).arg(WINDOW.height());
-    Do("admin start-tournament mode=JACKS_OR_BETTER minutes=600 ; start " + size);
+    Do("admin start-tournament mode=JACKS_OR_BETTER minutes=600 ; start --size " +
+       QString("%1x%2").arg(WINDOW.width()).arg(WINDOW.height()));
     QStringList over;
+    Samples allPlain;
     for (const Sight& sight : SIGHTS) {
         Do(sight.commands);
-        const double milliseconds = Percentile95(Draw());
-        PrintDrawing(sight.name, milliseconds, reference);
-        if (milliseconds > GOAL * reference)
+        if (!names.isEmpty() && !names.contains(sight.name))
+            continue;
+        const auto [screen, plain] = DrawBeside(reference);
+        allPlain.insert(allPlain.end(), plain.begin(), plain.end());
+        const double ratio = Percentile95(screen) / Percentile95(plain);
+        PrintDrawing(sight.name, Percentile95(screen), ratio);
+        if (ratio > GOAL)
             over.append(sight.name);
-        if (std::string_view(sight.name) == "single-hand table")
+        if (names.isEmpty() && std::string_view(sight.name) == "single-hand table")
             PrintCores("the idle single-hand table", CoresWhileIdle());
     }
-    Do("settle ; tap menuButton ; scene modeSelection ; settle ; wait 2");
-    PrintCores("the idle lobby", CoresWhileIdle());
+    PrintDrawing("the reference window", Percentile95(allPlain), 0);
+    if (names.isEmpty()) {
+        Do("settle ; tap menuButton ; scene modeSelection ; settle ; wait 2");
+        PrintCores("the idle lobby", CoresWhileIdle());
+    }
     rig.Quit();
     if (!over.isEmpty())
         std::cout << "over " << GOAL << " times the reference: " << qPrintable(over.join(", ")) << std::endl;
@@ -292,7 +342,7 @@ void DrawingSitting::Measure()
 
 } // namespace
 
-void MeasureDrawing()
+void MeasureDrawing(const QStringList& names)
 {
-    DrawingSitting().Measure();
+    DrawingSitting(names).Measure();
 }

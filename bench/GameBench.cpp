@@ -194,7 +194,7 @@ int MeasureGame(int argc, char** argv)
 {
     Rig::PrepareProcess();
     const QGuiApplication application(argc, argv);
-    const bool drawingOnly = argc == 3 && std::string_view(argv[2]) == "drawing";
+    const bool drawingOnly = argc >= 3 && std::string_view(argv[2]) == "drawing";
     if (argc == 3 && !drawingOnly)
         return RunInRealTime(argv[2]);
     try {
@@ -205,7 +205,7 @@ int MeasureGame(int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             std::cout << "no display, so no drawing is measured" << std::endl;
         else
-            MeasureDrawing();
+            MeasureDrawing(drawingOnly ? QCoreApplication::arguments().mid(3) : QStringList());
     } catch (const JourneyFailure& failure) {
         std::cerr << failure.what() << '\n';
         return 1;

@@ -2,9 +2,9 @@
 
 // `felmarsh-bench game` measures the whole game: its launch, scene loads, frames, memory and use of the processor
 // while minimised. Run it under a display, such as `xvfb-run -a`, for figures that include drawing.
-// `felmarsh-bench game drawing` measures only what drawing each screen costs.
+// `felmarsh-bench game drawing [SCREEN…]` measures only what drawing each screen, or those named, costs.
 int MeasureGame(int argc, char** argv);
 
 // What drawing a frame of each screen costs at 1920x1080, against a reference window made here, and the processor
 // used at the idle lobby and table. Needs a display of at least that size.
-void MeasureDrawing();
+void MeasureDrawing(const QStringList& names = {});

@@ -37,10 +37,9 @@ constexpr double GOAL = 1.5;
 
 using Samples = std::vector<double>;
 
-double Percentile95(Samples samples)
+double Percentile95(const Samples& samples)
 {
-    std::ranges::sort(samples);
-    return samples.empty() ? 0 : samples[std::min(samples.size() - 1, samples.size() * 95 / 100)];
+    return Percentile(samples, 95);
 }
 
 void RunFor(int milliseconds)

@@ -30,12 +30,6 @@ constexpr int HANDS_PER_VISIT = 90;
 
 using Samples = std::vector<double>;
 
-double Percentile(Samples samples, double percent)
-{
-    std::ranges::sort(samples);
-    return samples[std::min(samples.size() - 1, static_cast<size_t>(samples.size() * percent / 100))];
-}
-
 void Report(const QString& what, double value, const char* unit)
 {
     std::cout << qPrintable(QString("%1 %2 %3").arg(what, -52).arg(value, 8, 'f', 2).arg(unit)) << std::endl;
@@ -189,6 +183,14 @@ void LongSitting::FrameStepped()
 }
 
 } // namespace
+
+double Percentile(std::vector<double> samples, double percent)
+{
+    if (samples.empty())
+        return 0;
+    std::ranges::sort(samples);
+    return samples[std::min(samples.size() - 1, static_cast<size_t>(samples.size() * percent / 100))];
+}
 
 int MeasureGame(int argc, char** argv)
 {

@@ -182,6 +182,16 @@ void LongSitting::FrameStepped()
     }
 }
 
+// A game of its own, since a process holds one game's server at a time.
+int MeasureDrawingApart()
+{
+    QProcess drawing;
+    drawing.setProcessChannelMode(QProcess::ForwardedChannels);
+    drawing.start(QCoreApplication::applicationFilePath(), {"game", "drawing"});
+    drawing.waitForFinished(-1);
+    return drawing.exitStatus() == QProcess::NormalExit ? drawing.exitCode() : 1;
+}
+
 } // namespace
 
 double Percentile(std::vector<double> samples, double percent)
@@ -206,8 +216,10 @@ int MeasureGame(int argc, char** argv)
         }
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             std::cout << "no display, so no drawing is measured" << std::endl;
+        else if (drawingOnly)
+            MeasureDrawing(QCoreApplication::arguments().mid(3));
         else
-            MeasureDrawing(drawingOnly ? QCoreApplication::arguments().mid(3) : QStringList());
+            return MeasureDrawingApart();
     } catch (const JourneyFailure& failure) {
         std::cerr << failure.what() << '\n';
         return 1;

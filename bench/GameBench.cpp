@@ -30,12 +30,6 @@ constexpr int HANDS_PER_VISIT = 90;
 
 using Samples = std::vector<double>;
 
-double Percentile(Samples samples, double percent)
-{
-    std::ranges::sort(samples);
-    return samples[std::min(samples.size() - 1, static_cast<size_t>(samples.size() * percent / 100))];
-}
-
 void Report(const QString& what, double value, const char* unit)
 {
     std::cout << qPrintable(QString("%1 %2 %3").arg(what, -52).arg(value, 8, 'f', 2).arg(unit)) << std::endl;
@@ -188,17 +182,44 @@ void LongSitting::FrameStepped()
     }
 }
 
+// A game of its own, since a process holds one game's server at a time.
+int MeasureDrawingApart()
+{
+    QProcess drawing;
+    drawing.setProcessChannelMode(QProcess::ForwardedChannels);
+    drawing.start(QCoreApplication::applicationFilePath(), {"game", "drawing"});
+    drawing.waitForFinished(-1);
+    return drawing.exitStatus() == QProcess::NormalExit ? drawing.exitCode() : 1;
+}
+
 } // namespace
+
+double Percentile(std::vector<double> samples, double percent)
+{
+    if (samples.empty())
+        return 0;
+    std::ranges::sort(samples);
+    return samples[std::min(samples.size() - 1, static_cast<size_t>(samples.size() * percent / 100))];
+}
 
 int MeasureGame(int argc, char** argv)
 {
     Rig::PrepareProcess();
     const QGuiApplication application(argc, argv);
-    if (argc == 3)
+    const bool drawingOnly = argc >= 3 && std::string_view(argv[2]) == "drawing";
+    if (argc == 3 && !drawingOnly)
         return RunInRealTime(argv[2]);
     try {
-        MeasureLaunches();
-        LongSitting().Measure();
+        if (!drawingOnly) {
+            MeasureLaunches();
+            LongSitting().Measure();
+        }
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            std::cout << "no display, so no drawing is measured" << std::endl;
+        else if (drawingOnly)
+            MeasureDrawing(QCoreApplication::arguments().mid(3));
+        else
+            return MeasureDrawingApart();
     } catch (const JourneyFailure& failure) {
         std::cerr << failure.what() << '\n';
         return 1;

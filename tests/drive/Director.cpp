@@ -76,8 +76,13 @@ QList<Director::Step> Director::Read(const QString& file)
     QList<Step> steps;
     for (int number = 1; !journey.atEnd(); ++number) {
         const QString source = QString::fromUtf8(journey.readLine()).trimmed();
-        if (const Line line(source); line.Name() == "include")
+        const Line line(source);
+        if (line.Name() == "include")
             steps += Read(QFileInfo(file).dir().filePath(line.Text(0)));
+        else if (line.Name() == "looks-like")
+            // The game runs elsewhere, so it is handed the picture's whole path.
+            steps.append({QString("%1:%2").arg(file).arg(number),
+                          "looks-like \"" + QFileInfo(file).dir().absoluteFilePath(line.Text(0)) + '"'});
         else
             steps.append({QString("%1:%2").arg(file).arg(number), source});
     }

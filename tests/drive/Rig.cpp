@@ -96,10 +96,20 @@ void Rig::Start(const QStringList& flags)
 
     game = std::make_unique<Game>(options);
     QQuickWindow* window = Stage::Window();
-    window->installEventFilter(new DrawingBlocker(window));
+    drawingBlocker = new DrawingBlocker(window);
+    window->installEventFilter(drawingBlocker);
     game->ShowWindow();
     window->requestActivate();
     RunFrames(1);
+}
+
+void Rig::SetDrawingFreely(bool freely)
+{
+    RequireStarted();
+    if (freely)
+        Stage::Window()->removeEventFilter(drawingBlocker);
+    else
+        Stage::Window()->installEventFilter(drawingBlocker);
 }
 
 void Rig::Quit()

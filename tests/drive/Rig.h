@@ -22,6 +22,9 @@ public:
     ~Rig() override;
 
     void Start(const QStringList& flags);
+    // The window is drawn only when a picture is taken, unless this lets the render loop draw it as it would in the
+    // shipped game.
+    void SetDrawingFreely(bool freely);
     void Quit();
     bool IsStarted() const { return game != nullptr; }
     // Fails the journey unless the game runs.
@@ -68,5 +71,6 @@ private:
     qint64 skew = 0;
     std::shared_ptr<FaultyNetwork> network = std::make_shared<FaultyNetwork>();
     std::unique_ptr<Game> game;
+    QObject* drawingBlocker = nullptr;
     QStringList complaints;
 };

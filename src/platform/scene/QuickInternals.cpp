@@ -18,6 +18,20 @@ void RunLayouts(QQuickWindow* window)
     QQuickWindowPrivate::get(window)->polishItems();
 }
 
+QList<QQuickItem*> ChildrenInDrawingOrder(QQuickItem* item)
+{
+    return QQuickItemPrivate::get(item)->paintOrderChildItems();
+}
+
+bool SetCulled(QQuickItem* item, bool culled)
+{
+    QQuickItemPrivate* inside = QQuickItemPrivate::get(item);
+    if (culled && inside->culled)
+        return false;
+    inside->setCulled(culled);
+    return true;
+}
+
 void SeekAnimation(QObject* animation, double share)
 {
     if (QAbstractAnimationJob* job = static_cast<QQuickAbstractAnimation*>(animation)->qtAnimation())

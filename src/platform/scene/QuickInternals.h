@@ -12,5 +12,12 @@ bool IsVisibleItself(const QQuickItem* item);
 // Runs pending layouts, which Qt Quick otherwise does only when it is about to draw.
 void RunLayouts(QQuickWindow* window);
 
+// The item's children in the order in which they are drawn.
+QList<QQuickItem*> ChildrenInDrawingOrder(QQuickItem* item);
+
+// Keeps the item and its children from being drawn, without touching its `visible`. Leaves alone, and answers false
+// for, an item that Qt Quick itself keeps from being drawn already.
+bool SetCulled(QQuickItem* item, bool culled);
+
 // Moves a running QML animation to a share of its length.
 void SeekAnimation(QObject* animation, double share);

@@ -6,7 +6,7 @@ SandboxAdScreen {
 
     Rectangle { anchors.fill: parent; color: Style.night }
     Blocker { anchors.fill: parent }
-    Backdrop { name: "ui/backgrounds/tournament" }
+    Backdrop { name: "ui/backgrounds/tournament"; Cover {} }
 
     Item {
         id: scene

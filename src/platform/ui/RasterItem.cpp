@@ -26,9 +26,25 @@ using Texture = std::shared_ptr<QSGTexture>;
 QHash<QString, std::weak_ptr<QSGTexture>> liveTextures;
 QCache<QString, QImage> recentImages(IMAGE_CACHE_BYTES);
 
+// Whether every pixel is fully opaque.
+bool IsOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
+// A picture without a single see-through pixel, such as a background, becomes an opaque texture: it is drawn without
+// blending, and hides from the renderer what lies beneath it.
 QSGTexture* Upload(QQuickWindow* window, const QImage& image)
 {
-    return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
+    QImage uploaded = image;
+    if (image.format() == QImage::Format_ARGB32_Premultiplied && IsOpaque(image))
+        uploaded.reinterpretAsFormat(QImage::Format_RGB32);
+    return window->createTextureFromImage(uploaded, QQuickWindow::TextureCanUseAtlas);
 }
 
 Texture SharedTexture(QQuickWindow* window, const QString& key, const std::function<QImage()>& rasterise)

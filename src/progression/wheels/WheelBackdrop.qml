@@ -7,17 +7,22 @@ Lazy {
 
     property color tint: Style.royal
 
+    // The glow as it looks at 94 % over the dimmed scene, whose own colour then hardly shows, made opaque so that
+    // the scene beneath is not drawn at all.
+    function opaque(colour) { return Qt.tint(Style.night, Qt.rgba(colour.r, colour.g, colour.b, 0.94)) }
+
     anchors.fill: parent
 
     Dimmer {
         Rectangle {
             anchors.fill: parent
-            opacity: 0.94
             gradient: Gradient {
-                GradientStop { position: 0; color: Style.night }
-                GradientStop { position: 0.5; color: root.tint }
-                GradientStop { position: 1; color: Style.night }
+                GradientStop { position: 0; color: root.opaque(Style.night) }
+                GradientStop { position: 0.5; color: root.opaque(root.tint) }
+                GradientStop { position: 1; color: root.opaque(Style.night) }
             }
+
+            Cover {}
         }
     }
 

@@ -20,7 +20,7 @@ UIShopPopupNew {
     NumberAnimation on opacity { running: root.visible; from: 0; to: 1; duration: Style.quick }
 
     Blocker { anchors.fill: parent }
-    Backdrop { name: root.onSale ? root.skin.saleShopBackground : "ui/backgrounds/lobby" }
+    Backdrop { name: root.onSale ? root.skin.saleShopBackground : "ui/backgrounds/lobby"; Cover {} }
     Rectangle { anchors.fill: parent; visible: !root.onSale; color: Style.shade }
     Lazy {
         anchors { left: parent.left; right: parent.right; top: parent.top }

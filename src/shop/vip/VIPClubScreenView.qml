@@ -11,7 +11,7 @@ VIPClubScreen {
         Blocker {
             anchors.fill: parent
 
-            Backdrop { name: "ui/backgrounds/tournament" }
+            Backdrop { name: "ui/backgrounds/tournament"; Cover {} }
             Item {
                 id: page
                 anchors { centerIn: parent; verticalCenterOffset: -ticker.height / 2 }

@@ -222,6 +222,11 @@ TEST_F(Tournaments, FriendsWhoHaveNotEnteredFollowThoseWithAScore)
                      row["score"].toString();
     }
     EXPECT_THAT(shown, ElementsAre("1 Al Ash 1,200", "2 Player 0", "3 Bea Brook 0", "4 Player #C 0"));
+
+    // The player's own long name is marked where it is cut, as everybody else's is.
+    Prefs::SetString("PlayFabDisplayNamePlayerPrefKey", "Maximiliana-Bartholomew");
+    const QVariantMap own = TournamentEntry::FriendRows(entries, {}).last().toMap()["player"].toMap();
+    EXPECT_EQ(own["name"].toString(), QString("Maximiliana-Bartholo") + QChar(0x2026));
 }
 
 TEST_F(Tournaments, ThePrizeTooltipShowsTheFirstNineBracketsAndMarksTheOwn)

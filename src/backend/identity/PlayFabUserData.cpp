@@ -121,12 +121,17 @@ QString PlayFabUserData::PlayFabID()
 
 QString PlayFabUserData::DisplayName()
 {
-    return PlayerName::Cut(Prefs::GetString(DISPLAY_NAME_KEY, "Player"));
+    return PlayerName::Cut(WholeName());
+}
+
+QString PlayFabUserData::WholeName()
+{
+    return Prefs::GetString(DISPLAY_NAME_KEY, "Player");
 }
 
 QString PlayFabUserData::ShownName()
 {
-    return PlayerName::Shown(Prefs::GetString(DISPLAY_NAME_KEY, "Player"));
+    return PlayerName::Shown(WholeName());
 }
 
 QString PlayFabUserData::AvatarId()

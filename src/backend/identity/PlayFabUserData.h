@@ -13,6 +13,8 @@ class PlayFabUserData {
 public:
     static QString PlayFabID();
     static QString DisplayName();
+    // The display name as it is kept, before any cut: for a list that cuts and marks names itself.
+    static QString WholeName();
     // The display name as the player's panels show it, marked when it was cut.
     static QString ShownName();
     // A number of the avatar catalogue, or a social-network user id.

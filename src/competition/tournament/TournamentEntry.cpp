@@ -57,7 +57,7 @@ QVariantList TournamentEntry::FriendRows(const LeaderboardRows& entries, const Q
             add(entry.playFabId, entry.displayName, entry.profile.avatarUrl, entry.statValue);
     }
     if (!hasEntered(PlayFabUserData::PlayFabID()))
-        add(PlayFabUserData::PlayFabID(), PlayFabUserData::DisplayName(), {}, 0);
+        add(PlayFabUserData::PlayFabID(), PlayFabUserData::WholeName(), {}, 0);
     for (const FriendInfo& absent : friends) {
         if (!hasEntered(absent.friendPlayFabId))
             add(absent.friendPlayFabId, {}, absent.profile.avatarUrl, 0);

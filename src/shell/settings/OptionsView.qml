@@ -36,9 +36,14 @@ Options {
                     anchors { bottom: parent.bottom; bottomMargin: 80 }
                     width: parent.width - logo.width - Style.gap
                     text: "Keys: <color=yellow>Space</color> or <color=yellow>Enter</color> deals and draws, <color=yellow>1</color> to <color=yellow>5</color> hold, <color=yellow>F11</color> full screen"
+                    height: 2 * Style.fontTiny * 1.2
+                    // Two lines where one would shrink below reading, on a narrow window.
+                    wrap: true
                     fontSize: Style.fontTiny
+                    minimumSize: Style.fontLegible
                     color: Style.textSoft
                     horizontalAlignment: Text.AlignLeft
+                    verticalAlignment: Text.AlignBottom
                 }
                 Label {
                     objectName: "playfabIdText"

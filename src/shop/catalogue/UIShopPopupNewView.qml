@@ -97,6 +97,8 @@ UIShopPopupNew {
                         anchors.fill: parent
                         text: root.canCollect ? "COLLECT" : root.timerText
                         fontSize: Style.fontBody
+                        // The time to wait, or that the shop is offline, reads clearly on the grey of the closed gift.
+                        ink: root.canCollect ? shades.ink : Style.text
                         interactable: root.canCollect
                         shining: true
                         onClicked: root.CollectCoinsButtonPressed()

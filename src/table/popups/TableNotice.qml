@@ -32,7 +32,8 @@ PopupFrame {
             }
             GameButton {
                 id: button
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                // Clear of the frame's rim, which takes a part of the content area's margin.
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Style.gap }
                 width: 520
                 shining: true
                 onClicked: root.accepted()

@@ -4,11 +4,30 @@
 
 #include <QPainter>
 
+namespace {
+
+// A sweep is painted in this many steps. Bands at the same step look the same, so that cards and buttons of one size
+// that shine together share a single painting, and a sweep that comes round again paints nothing anew.
+constexpr qreal STEPS = 64;
+
+qreal Step(qreal position)
+{
+    return std::round(position * STEPS) / STEPS;
+}
+
+} // namespace
+
 QRectF ShineBand::PaintedArea() const
 {
-    if (position <= 0 || position >= 1 || strength <= 0)
+    if (Step(position) <= 0 || Step(position) >= 1 || strength <= 0)
         return {};
     return mask->isEmpty() ? boundingRect() : Pictures::Place(mask, boundingRect());
+}
+
+QString ShineBand::LookKey() const
+{
+    return QString::asprintf("shine|%.0f|%.3f|%.1f|", Step(position) * STEPS, strength(), radius()) +
+           (mask->isEmpty() ? QString() : Pictures::Key(mask));
 }
 
 // It is painted anew in every frame of a sweep, and is soft enough to be stretched.
@@ -24,7 +43,7 @@ void ShineBand::Paint(QPainter& painter) const
     const QRectF area = PaintedArea();
     const qreal span = area.width() * ACROSS.x() + area.height() * ACROSS.y();
     const qreal band = span * 0.4;
-    const QPointF front = area.topLeft() + ACROSS * (span + band) * position();
+    const QPointF front = area.topLeft() + ACROSS * (span + band) * Step(position);
     const auto light = [this](qreal share) {
         return QColor::fromRgbF(1, 1, 1, float(share * std::min<qreal>(strength, 1)));
     };

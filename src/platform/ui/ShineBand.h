@@ -18,5 +18,6 @@ public:
 protected:
     void Paint(QPainter& painter) const override;
     QRectF PaintedArea() const override;
+    QString LookKey() const override;
     qreal Resolution() const override;
 };

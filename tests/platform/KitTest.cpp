@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QQuickWindow>
 
 #include <gtest/gtest-spi.h>
@@ -105,6 +107,101 @@ TEST(RichText, ClosingATagRestoresTheOuterLook)
     EXPECT_EQ(spans[1].look, (RichText::Look{QColor(255, 0, 0, 128), 0.5}));
     EXPECT_EQ(spans[2].look, RichText::Look{QColor("#102030")});
     EXPECT_EQ(spans[3].look, RichText::Look{});
+}
+
+// A picture as the kit paints one: a rounded surface on a soft shadow, and what may lie on it.
+QImage RoundedPicture(QSize size, qreal radius, const std::function<void(QPainter&)>& over = {})
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF surface = QRectF(QPointF(), size).adjusted(12, 12, -12, -12);
+    QPainterPath shadow;
+    shadow.addRoundedRect(surface.adjusted(-10, -6, 10, 10), radius + 8, radius + 8);
+    painter.fillPath(shadow, QColor(0, 0, 0, 60));
+    QPainterPath path;
+    path.addRoundedRect(surface, radius, radius);
+    painter.fillPath(path, QColor(40, 90, 200));
+    if (over)
+        over(painter);
+    return image;
+}
+
+TEST(KitOpaqueParts, DrawTheOpaqueInsideApartAndCoverThePictureOnce)
+{
+    const auto hole = [](QPainter& painter) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRect(150, 100, 60, 40), QColor(0, 0, 0, 100));
+    };
+    const struct {
+        const char* what;
+        QImage image;
+        double leastShare; // of the picture that the inside covers; 0 for none
+    } cases[] = {
+        {"tile", RoundedPicture({424, 324}, 24), 0.8},
+        {"tall, much rounded", RoundedPicture({300, 600}, 60), 0.75},
+        {"with a see-through hole", RoundedPicture({424, 324}, 24, hole), 0.3},
+        {"a small icon", RoundedPicture({90, 90}, 20), 0},
+        {"a thin ring",
+         RoundedPicture({300, 300}, 24,
+                        [](QPainter& painter) {
+                            painter.setCompositionMode(QPainter::CompositionMode_Source);
+                            painter.fillRect(QRect(30, 30, 240, 240), QColor(0, 0, 0, 128));
+                        }),
+         0},
+    };
+    for (const auto& [what, image, leastShare] : cases) {
+        SCOPED_TRACE(what);
+        const OpaqueParts parts = SplitAtOpaqueInside(image);
+        if (leastShare == 0) {
+            EXPECT_TRUE(parts.inside.isEmpty());
+            EXPECT_TRUE(parts.rim.isEmpty());
+            continue;
+        }
+        // How often each pixel is drawn by the inside and by the rim.
+        QList<int> inside(image.width() * image.height()), rim(inside.size());
+        qint64 insideArea = 0;
+        for (const QRect& piece : parts.inside) {
+            ASSERT_TRUE(image.rect().contains(piece));
+            for (int y = piece.top(); y <= piece.bottom(); ++y) {
+                for (int x = piece.left(); x <= piece.right(); ++x) {
+                    ++inside[y * image.width() + x];
+                    // Drawn between pixels, it mixes each with its neighbours.
+                    const QRect around = QRect(x - 1, y - 1, 3, 3);
+                    ASSERT_TRUE(image.rect().contains(around));
+                    for (int ny = around.top(); ny <= around.bottom(); ++ny) {
+                        for (int nx = around.left(); nx <= around.right(); ++nx)
+                            ASSERT_EQ(qAlpha(image.pixel(nx, ny)), 255) << nx << "," << ny;
+                    }
+                }
+            }
+            insideArea += qint64(piece.width()) * piece.height();
+        }
+        for (const QRect& piece : parts.rim) {
+            ASSERT_TRUE(image.rect().contains(piece));
+            for (int y = piece.top(); y <= piece.bottom(); ++y) {
+                for (int x = piece.left(); x <= piece.right(); ++x)
+                    ++rim[y * image.width() + x];
+            }
+        }
+        for (int pixel = 0; pixel < inside.size(); ++pixel) {
+            const QPoint at(pixel % image.width(), pixel / image.width());
+            ASSERT_LE(inside[pixel], 1) << at.x() << "," << at.y();
+            ASSERT_LE(rim[pixel], 1) << at.x() << "," << at.y();
+            ASSERT_GE(inside[pixel] + rim[pixel], 1) << at.x() << "," << at.y();
+            // Along the inside's edge both draw, so that no pixel falls between them.
+            const bool edge = inside[pixel] && (!inside[pixel - 1] || !inside[pixel + 1] ||
+                                                !inside[pixel - image.width()] || !inside[pixel + image.width()]);
+            if (edge) {
+                ASSERT_EQ(rim[pixel], 1) << at.x() << "," << at.y();
+            }
+        }
+        const qint64 opaque = std::ranges::count_if(
+            std::span(reinterpret_cast<const QRgb*>(image.constBits()), size_t(image.width()) * image.height()),
+            [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        EXPECT_GE(double(insideArea), leastShare * double(opaque));
+    }
 }
 
 TEST_F(Kit, LabelShrinksOnlyAsFarAsItsBoxNeeds)

@@ -6,9 +6,140 @@
 #include <QCache>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGGeometryNode>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <QSGTextureMaterial>
 #include <QThreadPool>
+
+namespace {
+
+// An inside of less than this share of its picture saves less than its pieces cost.
+constexpr double LEAST_INSIDE_SHARE = 0.2;
+// Nor is an inside smaller than this many texels, such as an icon's, worth its pieces.
+constexpr qint64 LEAST_INSIDE_TEXELS = 128 * 128;
+// A piece of the inside is at least this many texels wide.
+constexpr int LEAST_PIECE_WIDTH = 16;
+// The edges of the inside's pieces step in by this many texels at a time, so that a rounded corner takes a few
+// pieces rather than one for each row.
+constexpr int PIECE_STEP = 4;
+constexpr int MOST_PIECES = 32;
+
+// Each row's longest run of opaque pixels, from its first to one past its last; empty for none.
+std::vector<std::pair<int, int>> OpaqueRuns(const QImage& image)
+{
+    std::vector<std::pair<int, int>> runs(image.height(), {0, 0});
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            while (x < image.width() && qAlpha(row[x]) != 255)
+                ++x;
+            const int start = x;
+            while (x < image.width() && qAlpha(row[x]) == 255)
+                ++x;
+            if (x - start > runs[y].second - runs[y].first)
+                runs[y] = {start, x};
+        }
+    }
+    return runs;
+}
+
+// The rest of the picture: what lies outside the inside less a texel along its edges. It overlaps the inside there,
+// where the inside is opaque and so looks the same blended, since the two pieces are laid out by different batches,
+// whose sums may differ in their last bit: a pixel must not fall between them where their edges meet.
+QList<QRect> RimAround(const QList<QRect>& inside, QSize texels)
+{
+    const int height = texels.height();
+    // Each row's span of the inside, with an empty row above and below.
+    std::vector<std::pair<int, int>> spans(height + 2, {0, 0});
+    for (const QRect& piece : inside) {
+        for (int y = piece.top(); y <= piece.bottom(); ++y)
+            spans[y + 1] = {piece.left(), piece.right() + 1};
+    }
+    const auto core = [&](int y) {
+        const int left = std::max({spans[y].first, spans[y + 1].first, spans[y + 2].first}) + 1;
+        const int right = std::min({spans[y].second, spans[y + 1].second, spans[y + 2].second}) - 1;
+        return left < right ? std::pair(left, right) : std::pair(0, 0);
+    };
+    QList<QRect> rim;
+    const auto add = [&](int left, int top, int right, int bottom) {
+        if (left < right && top < bottom)
+            rim.append(QRect(left, top, right - left, bottom - top));
+    };
+    for (int y = 0; y < height;) {
+        const auto [left, right] = core(y);
+        const int top = y;
+        while (y < height && core(y) == std::pair(left, right))
+            ++y;
+        if (left == right) {
+            add(0, top, texels.width(), y);
+        } else {
+            add(0, top, left, y);
+            add(right, top, texels.width(), y);
+        }
+    }
+    return rim;
+}
+
+// The opaque inside, or nothing where it is too little to be worth drawing apart.
+QList<QRect> OpaqueInside(const QImage& image)
+{
+    const int width = image.width();
+    const int height = image.height();
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || width < 3 || height < 3)
+        return {};
+    const std::vector<std::pair<int, int>> runs = OpaqueRuns(image);
+
+    // Each row's span, narrowed so that every pixel in it has only opaque neighbours.
+    std::vector<std::pair<int, int>> spans(height, {0, 0});
+    int widest = width;
+    for (int y = 1; y + 1 < height; ++y) {
+        const int left = std::max({runs[y - 1].first, runs[y].first, runs[y + 1].first}) + 1;
+        const int right = std::min({runs[y - 1].second, runs[y].second, runs[y + 1].second}) - 1;
+        if (right - left >= LEAST_PIECE_WIDTH) {
+            spans[y] = {left, right};
+            widest = std::min(widest, left);
+        }
+    }
+    // Narrowed further, to steps in from the widest, so that rows of nearly the same span make one piece.
+    int rightmost = 0;
+    for (const auto& [left, right] : spans)
+        rightmost = std::max(rightmost, right);
+    for (auto& [left, right] : spans) {
+        if (right <= left)
+            continue;
+        left = widest + (left - widest + PIECE_STEP - 1) / PIECE_STEP * PIECE_STEP;
+        right = rightmost - (rightmost - right + PIECE_STEP - 1) / PIECE_STEP * PIECE_STEP;
+        if (right - left < LEAST_PIECE_WIDTH)
+            right = left = 0;
+    }
+
+    QList<QRect> pieces;
+    qint64 area = 0;
+    for (int y = 0; y < height;) {
+        const auto span = spans[y];
+        const int top = y;
+        while (y < height && spans[y] == span)
+            ++y;
+        if (span.second <= span.first)
+            continue;
+        pieces.append(QRect(span.first, top, span.second - span.first, y - top));
+        area += qint64(span.second - span.first) * (y - top);
+    }
+    if (pieces.size() > MOST_PIECES || area < LEAST_INSIDE_TEXELS || double(area) < LEAST_INSIDE_SHARE * width * height)
+        return {};
+    return pieces;
+}
+
+} // namespace
+
+OpaqueParts SplitAtOpaqueInside(const QImage& image)
+{
+    const QList<QRect> inside = OpaqueInside(image);
+    if (inside.isEmpty())
+        return {};
+    return {inside, RimAround(inside, image.size())};
+}
 
 namespace {
 
@@ -20,10 +151,15 @@ constexpr qsizetype IMAGE_CACHE_BYTES = 96 << 20;
 // alone would otherwise take as long as all its other pictures together.
 constexpr qint64 BAND_PIXELS = 96 << 10;
 
-using Texture = std::shared_ptr<QSGTexture>;
+// An uploaded picture, and the parts in which it is drawn.
+struct Uploaded {
+    std::unique_ptr<QSGTexture> texture;
+    OpaqueParts parts;
+};
+using Texture = std::shared_ptr<const Uploaded>;
 
 // The textures on the screen now, and the images that the next scene or popup is likely to want again.
-QHash<QString, std::weak_ptr<QSGTexture>> liveTextures;
+QHash<QString, std::weak_ptr<const Uploaded>> liveTextures;
 QCache<QString, QImage> recentImages(IMAGE_CACHE_BYTES);
 
 // Whether every pixel is fully opaque.
@@ -37,14 +173,24 @@ bool IsOpaque(const QImage& image)
     return true;
 }
 
-// A picture without a single see-through pixel, such as a background, becomes an opaque texture: it is drawn without
-// blending, and hides from the renderer what lies beneath it.
-QSGTexture* Upload(QQuickWindow* window, const QImage& image)
+bool DrawsWithShaders(QQuickWindow* window)
 {
-    QImage uploaded = image;
+    return window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+}
+
+// A picture without a single see-through pixel, such as a background, becomes an opaque texture: it is drawn without
+// blending, and hides from the renderer what lies beneath it. Of one that is see-through only along its edges, such
+// as a rounded tile or a plate with its shadow, the inside is drawn opaque apart from the rest.
+std::unique_ptr<Uploaded> Upload(QQuickWindow* window, const QImage& image)
+{
+    auto uploaded = std::make_unique<Uploaded>();
+    QImage shown = image;
     if (image.format() == QImage::Format_ARGB32_Premultiplied && IsOpaque(image))
-        uploaded.reinterpretAsFormat(QImage::Format_RGB32);
-    return window->createTextureFromImage(uploaded, QQuickWindow::TextureCanUseAtlas);
+        shown.reinterpretAsFormat(QImage::Format_RGB32);
+    else if (DrawsWithShaders(window))
+        uploaded->parts = SplitAtOpaqueInside(image);
+    uploaded->texture.reset(window->createTextureFromImage(shown, QQuickWindow::TextureCanUseAtlas));
+    return uploaded;
 }
 
 Texture SharedTexture(QQuickWindow* window, const QString& key, const std::function<QImage()>& rasterise)
@@ -55,7 +201,7 @@ Texture SharedTexture(QQuickWindow* window, const QString& key, const std::funct
     const QImage image = recent ? *recent : rasterise();
     if (!recent)
         recentImages.insert(key, new QImage(image), image.sizeInBytes());
-    const Texture texture(Upload(window, image), [key](QSGTexture* unused) {
+    const Texture texture(Upload(window, image).release(), [key](const Uploaded* unused) {
         liveTextures.remove(key);
         delete unused;
     });
@@ -63,24 +209,106 @@ Texture SharedTexture(QQuickWindow* window, const QString& key, const std::funct
     return texture;
 }
 
-// Keeps a texture alive for as long as the scene graph shows it.
+// Lays the pieces, rectangles of texels, out over `area` as pairs of triangles.
+void SetPieces(QSGGeometry& geometry, const QList<QRect>& pieces, const QRectF& area, const QSGTexture& texture)
+{
+    geometry.allocate(int(pieces.size()) * 4, int(pieces.size()) * 6);
+    const QSizeF texels = texture.textureSize();
+    const QRectF atlas = texture.normalizedTextureSubRect();
+    const auto x = [&](int texel) { return area.left() + texel * area.width() / texels.width(); };
+    const auto y = [&](int texel) { return area.top() + texel * area.height() / texels.height(); };
+    const auto u = [&](int texel) { return float(atlas.left() + texel * atlas.width() / texels.width()); };
+    const auto v = [&](int texel) { return float(atlas.top() + texel * atlas.height() / texels.height()); };
+    QSGGeometry::TexturedPoint2D* corner = geometry.vertexDataAsTexturedPoint2D();
+    quint16* index = geometry.indexDataAsUShort();
+    for (int piece = 0; piece < pieces.size(); ++piece) {
+        const int left = pieces[piece].left(), right = pieces[piece].right() + 1;
+        const int top = pieces[piece].top(), bottom = pieces[piece].bottom() + 1;
+        corner[0].set(float(x(left)), float(y(top)), u(left), v(top));
+        corner[1].set(float(x(right)), float(y(top)), u(right), v(top));
+        corner[2].set(float(x(left)), float(y(bottom)), u(left), v(bottom));
+        corner[3].set(float(x(right)), float(y(bottom)), u(right), v(bottom));
+        corner += 4;
+        const auto first = quint16(piece * 4);
+        for (const int step : {0, 1, 2, 1, 3, 2})
+            *index++ = quint16(first + step);
+    }
+}
+
+// Keeps a texture alive for as long as the scene graph shows it. A texture with an opaque inside is drawn in two
+// pieces that together cover what one image node would: the inside without blending, which lets the renderer skip
+// what lies beneath it, and the rest blended.
 struct RasterNode : QSGNode {
-    explicit RasterNode(QQuickWindow* window) : image(window->createImageNode())
-    {
-        image->setFiltering(QSGTexture::Linear);
-    }
+    explicit RasterNode(QQuickWindow* window) : window(window) {}
 
-    void Show(Texture shown)
+    void Show(Texture shown, const QRectF& area)
     {
-        image->setTexture(shown.get());
-        image->setSourceRect(QRectF({}, shown->textureSize()));
+        while (QSGNode* child = firstChild())
+            delete child;
+        image = nullptr;
+        inside = rim = nullptr;
         texture = std::move(shown);
-        // The software renderer looks at the texture as soon as the node has a parent.
-        if (!image->parent())
+        if (texture->parts.inside.isEmpty()) {
+            image = window->createImageNode();
+            image->setFiltering(QSGTexture::Linear);
+            image->setTexture(texture->texture.get());
+            image->setSourceRect(QRectF({}, texture->texture->textureSize()));
+            image->setRect(area);
+            // The software renderer looks at the texture as soon as the node has a parent.
             appendChildNode(image);
+        } else {
+            inside = Pieces(true);
+            rim = Pieces(false);
+            Place(area, true);
+        }
+        placed = area;
     }
 
-    QSGImageNode* image;
+    void Place(const QRectF& area, bool always = false)
+    {
+        if (!always && area == placed)
+            return;
+        placed = area;
+        if (image) {
+            image->setRect(area);
+            return;
+        }
+        SetPieces(*inside->geometry(), texture->parts.inside, area, *texture->texture);
+        SetPieces(*rim->geometry(), texture->parts.rim, area, *texture->texture);
+        inside->markDirty(DirtyGeometry);
+        rim->markDirty(DirtyGeometry);
+    }
+
+    QSGGeometryNode* Pieces(bool opaque)
+    {
+        auto* node = new QSGGeometryNode;
+        auto* geometry =
+            new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0, QSGGeometry::UnsignedShortType);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        node->setGeometry(geometry);
+        // This one blends, and also takes the item's opacity, while that is below 1.
+        auto* blended = new QSGTextureMaterial;
+        blended->setTexture(texture->texture.get());
+        blended->setFiltering(QSGTexture::Linear);
+        blended->setFlag(QSGMaterial::Blending);
+        node->setMaterial(blended);
+        if (opaque) {
+            auto* solid = new QSGOpaqueTextureMaterial;
+            solid->setTexture(texture->texture.get());
+            solid->setFiltering(QSGTexture::Linear);
+            solid->setFlag(QSGMaterial::Blending, false);
+            node->setOpaqueMaterial(solid);
+        }
+        node->setFlags(OwnsGeometry | OwnsMaterial | OwnsOpaqueMaterial);
+        appendChildNode(node);
+        return node;
+    }
+
+    QQuickWindow* window;
+    QSGImageNode* image = nullptr;
+    QSGGeometryNode* inside = nullptr;
+    QSGGeometryNode* rim = nullptr;
+    QRectF placed;
     Texture texture;
 };
 
@@ -290,8 +518,9 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     auto* node = oldNode ? static_cast<RasterNode*>(oldNode) : new RasterNode(window());
     const QSize pixels = PixelsFor(area.size(), Stage::PixelScale() * Resolution());
     const bool sameLook = std::exchange(painted, true) && node->texture;
-    node->image->setRect(area);
-    if (sameLook && node->texture->textureSize() == pixels)
+    if (sameLook)
+        node->Place(area);
+    if (sameLook && node->texture->texture->textureSize() == pixels)
         return node;
     if (sameLook && GameLoop::FrameCount() < resizeFrame + SETTLE_FRAMES) {
         update(); // stretched for now
@@ -302,9 +531,9 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     const QString look = LookKey();
     if (look.isEmpty()) {
         const bool fits = ahead.size() == pixels && paintedAheadArea == area;
-        node->Show(Texture(Upload(window(), fits ? ahead : rasterise())));
+        node->Show(Upload(window(), fits ? ahead : rasterise()), area);
     } else {
-        node->Show(SharedTexture(window(), TextureKey(look, area, pixels), rasterise));
+        node->Show(SharedTexture(window(), TextureKey(look, area, pixels), rasterise), area);
     }
     return node;
 }

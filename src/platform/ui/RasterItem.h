@@ -7,6 +7,16 @@
 
 class QPainter;
 
+// An image that is see-through only along its edges, such as a rounded picture or a plate with its shadow, cut into
+// the rectangles of pixels that are drawn apart. Empty where its opaque inside is too little to be worth it.
+struct OpaqueParts {
+    // From top to bottom; every pixel in them, and each of its neighbours, is fully opaque.
+    QList<QRect> inside;
+    // Everything else, without overlapping each other. They also cover the inside's outer edge.
+    QList<QRect> rim;
+};
+OpaqueParts SplitAtOpaqueInside(const QImage& image);
+
 // An item that is painted once into a texture with the screen's own resolution, and only when it is really drawn.
 // Items that look alike share the texture, and so are drawn in one batch.
 class RasterItem : public QQuickItem {

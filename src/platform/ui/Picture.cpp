@@ -73,8 +73,8 @@ QRectF Picture::PaintedArea() const
 
 QString Picture::LookKey() const
 {
-    return Pictures::Key(name) +
-           QString::asprintf("|%d|%x|%d%d|%.1f", fillMode(), tint->rgba(), grey(), mirror(), radius());
+    return Pictures::Key(name) + QString::asprintf("|%d|%x|%d%d|%.1f|%x", fillMode(), tint->rgba(), grey(), mirror(),
+                                                   radius(), overlay->rgba());
 }
 
 void Picture::Paint(QPainter& painter) const
@@ -88,4 +88,8 @@ void Picture::Paint(QPainter& painter) const
         RoundCorners(painter, area, radius);
     if (grey || tint() != Qt::white)
         Recolour(*static_cast<QImage*>(painter.device()), tint, grey);
+    if (overlay->alpha() > 0) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        painter.fillRect(area.adjusted(-1, -1, 1, 1), overlay);
+    }
 }

@@ -18,6 +18,9 @@ public:
     KIT_PROPERTY(bool, grey, Repaint)
     KIT_PROPERTY(bool, mirror, Repaint)
     KIT_PROPERTY(qreal, radius, Repaint)
+    // Laid over the picture's own pixels, as a translucent rectangle over it would be, but painted once into it rather
+    // than blended over it in every frame.
+    KIT_PROPERTY(QColor, overlay, Repaint, Qt::transparent)
 
 public:
     using RasterItem::RasterItem;

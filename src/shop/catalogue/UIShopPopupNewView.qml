@@ -20,8 +20,12 @@ UIShopPopupNew {
     NumberAnimation on opacity { running: root.visible; from: 0; to: 1; duration: Style.quick }
 
     Blocker { anchors.fill: parent }
-    Backdrop { name: root.onSale ? root.skin.saleShopBackground : "ui/backgrounds/lobby"; Cover {} }
-    Rectangle { anchors.fill: parent; visible: !root.onSale; color: Style.shade }
+    Backdrop {
+        name: root.onSale ? root.skin.saleShopBackground : "ui/backgrounds/lobby"
+        overlay: root.onSale ? "transparent" : Style.shade
+
+        Cover {}
+    }
     Lazy {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 144

@@ -209,29 +209,70 @@ Texture SharedTexture(QQuickWindow* window, const QString& key, const std::funct
     return texture;
 }
 
-// Lays the pieces, rectangles of texels, out over `area` as pairs of triangles.
+// Lays the pieces, rectangles of texels, out over `area` as triangles.
 void SetPieces(QSGGeometry& geometry, const QList<QRect>& pieces, const QRectF& area, const QSGTexture& texture)
 {
-    geometry.allocate(int(pieces.size()) * 4, int(pieces.size()) * 6);
+    // Along its top and bottom edges each piece has its own corners and those of the pieces above and below it that
+    // lie there: a corner in the middle of another piece's edge would leave a crack there once the picture is turned.
+    std::vector<std::vector<int>> tops(pieces.size());
+    std::vector<std::vector<int>> bottoms(pieces.size());
+    for (qsizetype piece = 0; piece < pieces.size(); ++piece) {
+        const QRect& rect = pieces[piece];
+        tops[piece] = bottoms[piece] = {rect.left(), rect.right() + 1};
+        for (const QRect& other : pieces) {
+            for (const int edge : {other.left(), other.right() + 1}) {
+                if (edge <= rect.left() || edge > rect.right())
+                    continue;
+                if (other.bottom() + 1 == rect.top())
+                    tops[piece].push_back(edge);
+                if (other.top() == rect.bottom() + 1)
+                    bottoms[piece].push_back(edge);
+            }
+        }
+        for (std::vector<int>* edge : {&tops[piece], &bottoms[piece]}) {
+            std::ranges::sort(*edge);
+            edge->erase(std::ranges::unique(*edge).begin(), edge->end());
+        }
+    }
+    int corners = 0;
+    int triangles = 0;
+    for (qsizetype piece = 0; piece < pieces.size(); ++piece) {
+        corners += int(tops[piece].size() + bottoms[piece].size());
+        triangles += int(tops[piece].size() + bottoms[piece].size()) - 2;
+    }
+    geometry.allocate(corners, triangles * 3);
+
     const QSizeF texels = texture.textureSize();
     const QRectF atlas = texture.normalizedTextureSubRect();
-    const auto x = [&](int texel) { return area.left() + texel * area.width() / texels.width(); };
-    const auto y = [&](int texel) { return area.top() + texel * area.height() / texels.height(); };
-    const auto u = [&](int texel) { return float(atlas.left() + texel * atlas.width() / texels.width()); };
-    const auto v = [&](int texel) { return float(atlas.top() + texel * atlas.height() / texels.height()); };
     QSGGeometry::TexturedPoint2D* corner = geometry.vertexDataAsTexturedPoint2D();
+    const auto place = [&](int x, int y) {
+        corner++->set(float(area.left() + x * area.width() / texels.width()),
+                      float(area.top() + y * area.height() / texels.height()),
+                      float(atlas.left() + x * atlas.width() / texels.width()),
+                      float(atlas.top() + y * atlas.height() / texels.height()));
+    };
     quint16* index = geometry.indexDataAsUShort();
-    for (int piece = 0; piece < pieces.size(); ++piece) {
-        const int left = pieces[piece].left(), right = pieces[piece].right() + 1;
-        const int top = pieces[piece].top(), bottom = pieces[piece].bottom() + 1;
-        corner[0].set(float(x(left)), float(y(top)), u(left), v(top));
-        corner[1].set(float(x(right)), float(y(top)), u(right), v(top));
-        corner[2].set(float(x(left)), float(y(bottom)), u(left), v(bottom));
-        corner[3].set(float(x(right)), float(y(bottom)), u(right), v(bottom));
-        corner += 4;
-        const auto first = quint16(piece * 4);
-        for (const int step : {0, 1, 2, 1, 3, 2})
-            *index++ = quint16(first + step);
+    int first = 0;
+    for (qsizetype piece = 0; piece < pieces.size(); ++piece) {
+        const std::vector<int>& top = tops[piece];
+        const std::vector<int>& bottom = bottoms[piece];
+        for (const int x : top)
+            place(x, pieces[piece].top());
+        for (const int x : bottom)
+            place(x, pieces[piece].bottom() + 1);
+        // Zipped from left to right: each triangle steps along the top edge or along the bottom one.
+        const int below = first + int(top.size());
+        for (size_t above = 0, under = 0; above + 1 < top.size() || under + 1 < bottom.size();) {
+            const bool alongTop =
+                under + 1 == bottom.size() || (above + 1 < top.size() && top[above + 1] <= bottom[under + 1]);
+            *index++ = quint16(first + int(above));
+            *index++ = quint16(below + int(under));
+            if (alongTop)
+                *index++ = quint16(first + int(++above));
+            else
+                *index++ = quint16(below + int(++under));
+        }
+        first = below + int(bottom.size());
     }
 }
 

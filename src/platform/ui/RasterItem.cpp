@@ -276,20 +276,30 @@ void SetPieces(QSGGeometry& geometry, const QList<QRect>& pieces, const QRectF& 
     }
 }
 
-// Keeps a texture alive for as long as the scene graph shows it. A texture with an opaque inside is drawn in two
-// pieces that together cover what one image node would: the inside without blending, which lets the renderer skip
-// what lies beneath it, and the rest blended.
+// Whether the item is drawn at full opacity. Drawn fainter, the pieces of a picture would show where they overlap.
+bool AtFullOpacity(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->opacity() < 1)
+            return false;
+    }
+    return true;
+}
+
+// Keeps a texture alive for as long as the scene graph shows it. A texture with an opaque inside is drawn, at full
+// opacity, in two pieces that together cover what one image node would: the inside without blending, which lets the
+// renderer skip what lies beneath it, and the rest blended.
 struct RasterNode : QSGNode {
     explicit RasterNode(QQuickWindow* window) : window(window) {}
 
-    void Show(Texture shown, const QRectF& area)
+    void Show(Texture shown, const QRectF& area, bool opaque)
     {
         while (QSGNode* child = firstChild())
             delete child;
         image = nullptr;
         inside = rim = nullptr;
         texture = std::move(shown);
-        if (texture->parts.inside.isEmpty()) {
+        if (!InPieces(opaque)) {
             image = window->createImageNode();
             image->setFiltering(QSGTexture::Linear);
             image->setTexture(texture->texture.get());
@@ -304,6 +314,9 @@ struct RasterNode : QSGNode {
         }
         placed = area;
     }
+
+    bool InPieces(bool opaque) const { return opaque && !texture->parts.inside.isEmpty(); }
+    bool Split() const { return rim; }
 
     void Place(const QRectF& area, bool always = false)
     {
@@ -375,7 +388,14 @@ public:
             QObject::connect(followed, &QQuickWindow::beforeSynchronizing, followed, &Run, Qt::DirectConnection);
         waiting.insert(item);
     }
-    static void Remove(RasterItem* item) { waiting.remove(item); }
+    static void Remove(RasterItem* item)
+    {
+        waiting.remove(item);
+        Unwatch(item);
+    }
+    // Items that may be drawn in pieces, which must be drawn whole again as soon as they fade.
+    static void Watch(RasterItem* item) { watched.insert(item); }
+    static void Unwatch(RasterItem* item) { watched.remove(item); }
 
 private:
     struct Job {
@@ -397,10 +417,17 @@ private:
 
     static inline QPointer<QQuickWindow> followed;
     static inline QSet<RasterItem*> waiting;
+    static inline QSet<RasterItem*> watched;
 };
 
 void PaintAhead::Run()
 {
+    // A fade of the item or of what holds it changes nothing in the item itself.
+    for (RasterItem* item : std::as_const(watched)) {
+        if (item->isVisible() && item->drawnInPieces != AtFullOpacity(item))
+            item->update();
+    }
+
     std::map<QString, Job> jobs;
     for (RasterItem* item : std::exchange(waiting, {})) {
         if (!item->PaintsOnAnyThread() || !item->isVisible() || item->painted || item->PaintedArea().isEmpty())
@@ -559,8 +586,19 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     auto* node = oldNode ? static_cast<RasterNode*>(oldNode) : new RasterNode(window());
     const QSize pixels = PixelsFor(area.size(), Stage::PixelScale() * Resolution());
     const bool sameLook = std::exchange(painted, true) && node->texture;
+    const bool opaque = AtFullOpacity(this);
+    const auto watch = [&] {
+        drawnInPieces = node->Split();
+        if (node->texture && !node->texture->parts.inside.isEmpty())
+            PaintAhead::Watch(this);
+        else
+            PaintAhead::Unwatch(this);
+    };
+    if (sameLook && node->InPieces(opaque) != node->Split())
+        node->Show(node->texture, area, opaque);
     if (sameLook)
         node->Place(area);
+    watch();
     if (sameLook && node->texture->texture->textureSize() == pixels)
         return node;
     if (sameLook && GameLoop::FrameCount() < resizeFrame + SETTLE_FRAMES) {
@@ -572,9 +610,10 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     const QString look = LookKey();
     if (look.isEmpty()) {
         const bool fits = ahead.size() == pixels && paintedAheadArea == area;
-        node->Show(Upload(window(), fits ? ahead : rasterise()), area);
+        node->Show(Upload(window(), fits ? ahead : rasterise()), area, opaque);
     } else {
-        node->Show(SharedTexture(window(), TextureKey(look, area, pixels), rasterise), area);
+        node->Show(SharedTexture(window(), TextureKey(look, area, pixels), rasterise), area, opaque);
     }
+    watch();
     return node;
 }

@@ -67,5 +67,6 @@ private:
     bool measured = false;
     bool painted = false;
     bool followsWindow = false;
+    bool drawnInPieces = false;
     qint64 resizeFrame = 0;
 };

@@ -20,12 +20,11 @@ UIShopPopupNew {
     NumberAnimation on opacity { running: root.visible; from: 0; to: 1; duration: Style.quick }
 
     Blocker { anchors.fill: parent }
-    Backdrop {
-        name: root.onSale ? root.skin.saleShopBackground : "ui/backgrounds/lobby"
-        overlay: root.onSale ? "transparent" : Style.shade
-
-        Cover {}
-    }
+    Backdrop { name: root.onSale ? root.skin.saleShopBackground : "ui/backgrounds/lobby"; Cover {} }
+    Rectangle { anchors.fill: parent; visible: !root.onSale && root.opacity < 1; color: Style.shade }
+    // Once the shop has faded in, the same picture with the shade painted into it, so that no layer is blended over
+    // the whole window. It is painted while the shop fades in, and hides the two above from then on.
+    Backdrop { name: "ui/backgrounds/lobby"; overlay: Style.shade; visible: !root.onSale; opacity: root.opacity < 1 ? 0 : 1; Cover {} }
     Lazy {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 144

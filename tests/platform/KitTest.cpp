@@ -279,6 +279,22 @@ TEST_F(Kit, PictureFollowsItsRegisteredImageAndTint)
     EXPECT_EQ(Stage::Window()->grabWindow().pixelColor(50, 50), QColor(Qt::red));
 }
 
+TEST_F(Kit, PictureOverlayLooksAsALayerOverItWould)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(QColor(200, 100, 40));
+    Pictures::Register("ground", image);
+    Load(R"(Picture { name: "ground"; width: 100; height: 100 }
+            Rectangle { width: 100; height: 100; color: "#80102040" }
+            Picture { x: 100; name: "ground"; width: 100; height: 100; overlay: "#80102040" })");
+    const QImage drawn = Stage::Window()->grabWindow();
+    const QColor layered = drawn.pixelColor(50, 50), painted = drawn.pixelColor(150, 50);
+    EXPECT_NE(layered, QColor(200, 100, 40));
+    EXPECT_NEAR(painted.red(), layered.red(), 1);
+    EXPECT_NEAR(painted.green(), layered.green(), 1);
+    EXPECT_NEAR(painted.blue(), layered.blue(), 1);
+}
+
 TEST_F(Kit, ButtonClicksOnlyWhenPressedAndReleasedInside)
 {
     Load(R"(Button { width: 900; height: 900; onClicked: log += "under " }

@@ -276,14 +276,15 @@ void SetPieces(QSGGeometry& geometry, const QList<QRect>& pieces, const QRectF& 
     }
 }
 
-// Whether the item is drawn at full opacity. Drawn fainter, the pieces of a picture would show where they overlap.
+// Whether the item is drawn at full opacity, as the renderer counts it. Drawn fainter, the pieces of a picture would
+// show where they overlap.
 bool AtFullOpacity(const QQuickItem* item)
 {
-    for (; item; item = item->parentItem()) {
-        if (item->opacity() < 1)
-            return false;
-    }
-    return true;
+    constexpr qreal OPAQUE_LIMIT = 0.999;
+    qreal opacity = 1;
+    for (; item && opacity > OPAQUE_LIMIT; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity > OPAQUE_LIMIT;
 }
 
 // Keeps a texture alive for as long as the scene graph shows it. A texture with an opaque inside is drawn, at full

@@ -293,27 +293,52 @@ bool AtFullOpacity(const QQuickItem* item)
 struct RasterNode : QSGNode {
     explicit RasterNode(QQuickWindow* window) : window(window) {}
 
+    // Keeps the nodes that it has where it can: a picture that changes in every frame, such as a sweep of light or a
+    // count, would otherwise have the renderer sort its batches anew in every frame.
     void Show(Texture shown, const QRectF& area, bool opaque)
+    {
+        // The texture shown until now lives until no node draws it any more.
+        const Texture before = std::exchange(texture, std::move(shown));
+        QSGTexture* drawn = texture->texture.get();
+        if (!InPieces(opaque)) {
+            if (!image) {
+                Clear();
+                image = window->createImageNode();
+                image->setFiltering(QSGTexture::Linear);
+                image->setTexture(drawn);
+                // The software renderer looks at the texture as soon as the node has a parent.
+                appendChildNode(image);
+            }
+            image->setTexture(drawn);
+            image->setSourceRect(QRectF({}, drawn->textureSize()));
+            image->setRect(area);
+        } else {
+            if (!rim) {
+                Clear();
+                inside = Pieces(true);
+                rim = Pieces(false);
+            }
+            for (QSGGeometryNode* node : {inside, rim}) {
+                for (QSGMaterial* material : {node->material(), node->opaqueMaterial()}) {
+                    if (auto* textured = static_cast<QSGOpaqueTextureMaterial*>(material)) {
+                        const bool blends = textured->flags().testFlag(QSGMaterial::Blending);
+                        textured->setTexture(drawn);
+                        textured->setFlag(QSGMaterial::Blending, blends);
+                    }
+                }
+                node->markDirty(DirtyMaterial);
+            }
+            Place(area, true);
+        }
+        placed = area;
+    }
+
+    void Clear()
     {
         while (QSGNode* child = firstChild())
             delete child;
         image = nullptr;
         inside = rim = nullptr;
-        texture = std::move(shown);
-        if (!InPieces(opaque)) {
-            image = window->createImageNode();
-            image->setFiltering(QSGTexture::Linear);
-            image->setTexture(texture->texture.get());
-            image->setSourceRect(QRectF({}, texture->texture->textureSize()));
-            image->setRect(area);
-            // The software renderer looks at the texture as soon as the node has a parent.
-            appendChildNode(image);
-        } else {
-            inside = Pieces(true);
-            rim = Pieces(false);
-            Place(area, true);
-        }
-        placed = area;
     }
 
     bool InPieces(bool opaque) const { return opaque && !texture->parts.inside.isEmpty(); }

@@ -24,10 +24,13 @@ UIGotCoinsPopup {
         interactable: root.canBeClosed
         onClicked: root.CloseButtonPressed()
     }
+    // A soft light looks the same painted at a quarter of its size and drawn four times as large, and a picture that
+    // small costs far less to draw over the whole window than one painted at full size.
     Glow {
         anchors.centerIn: holder
-        width: 1700
-        height: 1300
+        width: 1700 / 4
+        height: 1300 / 4
+        scale: 4
         opacity: 0.55
         tint: Style.blue
     }

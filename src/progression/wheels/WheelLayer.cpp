@@ -1,5 +1,6 @@
 #include "progression/wheels/WheelLayer.h"
 
+#include "platform/scene/GameLoop.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Pictures.h"
 
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr int MAX_TEXTURE_SIDE = 4096;
+// While the window is being resized, the layer is stretched rather than painted again each frame.
+constexpr int SETTLE_FRAMES = 4;
 // Tiles of at least this many pixels, and no more than this many a side, so that a layer stays a few thousand
 // corners whatever the screen.
 constexpr int LEAST_TILE = 16;
@@ -27,7 +30,7 @@ constexpr int MOST_TILES_A_SIDE = 32;
 constexpr qint64 BAND_PIXELS = 96 << 10;
 // The layers of the wheels that were shown lately, so that a wheel opened again, or switched back, is not painted
 // again.
-constexpr qsizetype IMAGE_CACHE_BYTES = 64 << 20;
+constexpr qsizetype IMAGE_CACHE_BYTES = 32 << 20;
 
 QMutex cacheLock;
 QCache<QString, QImage> recentImages(IMAGE_CACHE_BYTES);
@@ -213,6 +216,7 @@ struct LayerNode : QSGNode {
 
     std::unique_ptr<QSGTexture> texture;
     QString look;
+    QRectF area;
 };
 
 QSize PixelsFor(QSizeF size)
@@ -233,13 +237,19 @@ void WheelLayer::Repaint()
     update();
 }
 
+void WheelLayer::Resized()
+{
+    resizeFrame = GameLoop::FrameCount();
+    update();
+}
+
 void WheelLayer::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange && data.window) {
         // The texture has the screen's resolution.
-        connect(data.window, &QWindow::widthChanged, this, &QQuickItem::update, Qt::UniqueConnection);
-        connect(data.window, &QWindow::heightChanged, this, &QQuickItem::update, Qt::UniqueConnection);
+        connect(data.window, &QWindow::widthChanged, this, &WheelLayer::Resized, Qt::UniqueConnection);
+        connect(data.window, &QWindow::heightChanged, this, &WheelLayer::Resized, Qt::UniqueConnection);
     }
     if (change == ItemVisibleHasChanged)
         update();
@@ -256,7 +266,8 @@ QSGNode* WheelLayer::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     if (!isVisible())
         return oldNode;
-    const QRectF area = Pictures::NaturalSize(name).isEmpty() ? QRectF() : Pictures::Place(name, boundingRect());
+    const QRectF area =
+        name().isEmpty() || Pictures::NaturalSize(name).isEmpty() ? QRectF() : Pictures::Place(name, boundingRect());
     if (area.isEmpty()) {
         delete oldNode;
         return nullptr;
@@ -268,9 +279,15 @@ QSGNode* WheelLayer::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     auto* node = static_cast<LayerNode*>(oldNode);
     if (node && painted && node->look == look)
         return node;
+    // Only the window's size has changed: the tiles stand where they were, at the old resolution for now.
+    if (node && painted && node->area == area && GameLoop::FrameCount() < resizeFrame + SETTLE_FRAMES) {
+        update();
+        return node;
+    }
     delete node;
     node = new LayerNode;
     node->look = look;
+    node->area = area;
     painted = true;
 
     const QImage image = Painted(name, tint, area, pixels);

@@ -27,6 +27,8 @@ protected:
 
 private:
     void Repaint();
+    void Resized();
 
     bool painted = false;
+    qint64 resizeFrame = 0;
 };

@@ -133,18 +133,6 @@ struct Tiles {
             return Kind::Empty;
         return kinds[size_t(row) * columns + column];
     }
-    // An opaque tile beside a translucent one, diagonally too.
-    bool Borders(int column, int row) const
-    {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                if (At(column + dx, row + dy) == Kind::Translucent)
-                    return true;
-            }
-        }
-        return false;
-    }
-
     int side;
     int columns;
     int rows;
@@ -301,15 +289,13 @@ QSGNode* WheelLayer::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         node->appendChildNode(whole);
         return node;
     }
-    // The translucent tiles take in the opaque ones at their edge, which they draw as those would: where the two
-    // meet, a pixel that the opaque ones leave out at some angle is still drawn.
+    // Both share the corners of one grid, so that where an opaque tile meets a translucent one, no pixel is left out
+    // or drawn twice, at any angle; and at an opacity below 1, when both are blended, neither draws over the other.
     const Tiles tiles(image);
     QSGGeometry* opaque =
         Mesh(tiles, pixels, area, [&](int column, int row) { return tiles.At(column, row) == Kind::Opaque; });
-    QSGGeometry* translucent = Mesh(tiles, pixels, area, [&](int column, int row) {
-        return tiles.At(column, row) == Kind::Translucent ||
-               (tiles.At(column, row) == Kind::Opaque && tiles.Borders(column, row));
-    });
+    QSGGeometry* translucent =
+        Mesh(tiles, pixels, area, [&](int column, int row) { return tiles.At(column, row) == Kind::Translucent; });
     if (opaque)
         node->appendChildNode(TileNode(node->texture.get(), opaque, true));
     if (translucent)

@@ -14,12 +14,13 @@ constexpr int CELL = 440;
 // between tiles is far more.
 constexpr int PIXEL_TOLERANCE = 6;
 
-// A wheel's layer, such as "wheels/rim", turned by ANGLE and scaled by SCALE (1), is drawn as a Picture of the same
-// name is, pixel for pixel: its tiles leave out no pixel that the picture draws, and draw none twice. Both stand in
-// the top left corner of the scene, which is best at 1920x1080.
+// A wheel's layer, such as "wheels/rim", turned by ANGLE, scaled by SCALE (1) and seen at OPACITY (1), is drawn as a
+// Picture of the same name is, pixel for pixel: its tiles leave out no pixel that the picture draws, and draw none
+// twice. Both stand in the top left corner of the scene, which is best at 1920x1080.
 const Command LAYER_MATCHES("layer-matches", [](Rig& rig, const Line& line) {
     rig.RequireStarted();
     const double scale = line.Texts().size() > 2 ? line.Number(2) : 1;
+    const double opacity = line.Texts().size() > 3 ? line.Number(3) : 1;
     QQmlComponent view(Stage::Engine());
     view.setData(QString(R"(
 import QtQuick
@@ -31,14 +32,15 @@ Rectangle {
     height: %1
     color: "#3a5f9e"
 
-    Picture { x: (%1 - width) / 2; y: x; width: %1 / %4; height: width; name: "%2"; rotation: %3; scale: %4 }
-    WheelLayer { x: %1 + (%1 - width) / 2; y: (%1 - height) / 2; width: %1 / %4; height: width; name: "%2"; rotation: %3; scale: %4 }
+    Picture { x: (%1 - width) / 2; y: x; width: %1 / %4; height: width; name: "%2"; rotation: %3; scale: %4; opacity: %5 }
+    WheelLayer { x: %1 + (%1 - width) / 2; y: (%1 - height) / 2; width: %1 / %4; height: width; name: "%2"; rotation: %3; scale: %4; opacity: %5 }
 }
 )")
                      .arg(CELL)
                      .arg(line.Text(0))
                      .arg(line.Number(1))
                      .arg(scale)
+                     .arg(opacity)
                      .toUtf8(),
                  {});
     QQuickItem* cells = Stage::Instantiate(view, Stage::Scene());

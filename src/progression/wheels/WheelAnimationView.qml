@@ -29,22 +29,26 @@ WheelAnimation {
         Item {
             anchors.fill: parent
 
-            Sunburst {
+            WheelLayer {
+                id: sunburst
                 anchors.centerIn: parent
                 width: 1024
+                height: 1024
                 scale: 1.9
+                name: "ui/sunburst"
                 opacity: root.highlighted ? 1 : 0.35
                 tint: Style.tone(root.premium ? "violet" : "blue").light
 
                 Behavior on opacity { NumberAnimation { duration: Style.slow } }
+                NumberAnimation on rotation { running: sunburst.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 30000 }
             }
             Item {
                 anchors.fill: parent
                 transform: Scale { origin.x: root.width / 2; xScale: root.facing }
 
                 WheelFace { anchors.fill: parent; name: root.face; sliceTexts: root.sliceTexts; rotation: root.holderAngle + root.faceAngle }
-                Picture { anchors.fill: parent; name: "wheels/gloss" }
-                Picture {
+                WheelLayer { anchors.fill: parent; name: "wheels/gloss" }
+                WheelLayer {
                     anchors.fill: parent
                     visible: root.highlighted
                     name: "wheels/highlight"
@@ -56,7 +60,7 @@ WheelAnimation {
                         NumberAnimation { to: 0.45; duration: Style.normal }
                     }
                 }
-                Picture { anchors.fill: parent; name: "wheels/rim" + root.trim }
+                WheelLayer { anchors.fill: parent; name: "wheels/rim" + root.trim }
                 WheelLights { anchors.fill: parent; racing: root.spinning || root.highlighted }
                 Picture { id: hub; anchors.centerIn: parent; width: root.width * 0.24; name: "wheels/hub" + root.trim; Shine { mask: hub.name } }
                 Picture {
@@ -68,7 +72,7 @@ WheelAnimation {
                 }
             }
             Sparkle { x: (parent.width - width) / 2; width: 420; height: 130; visible: root.highlighted }
-            Glow { anchors.centerIn: parent; width: 512; height: width; scale: 3.2; visible: opacity > 0; opacity: root.flash; tint: Style.text }
+            WheelLayer { anchors.centerIn: parent; width: 512; height: width; scale: 3.2; visible: opacity > 0; opacity: root.flash; name: "ui/glow"; tint: Style.text }
         }
     }
 

@@ -1,8 +1,9 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Progression
 
 // The part of a wheel that turns. Slice 0 is at the top, and the others follow clockwise.
-Picture {
+WheelLayer {
     id: root
 
     property var sliceTexts: []
@@ -32,5 +33,5 @@ Picture {
             }
         }
     }
-    Picture { anchors.fill: parent; name: "wheels/pins" }
+    WheelLayer { anchors.fill: parent; name: "wheels/pins" }
 }

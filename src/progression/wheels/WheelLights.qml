@@ -1,5 +1,6 @@
 import QtQuick
 import Felmarsh.Platform
+import Felmarsh.Progression
 
 // The bulbs on a wheel's rim, which light in two alternating sets.
 Item {
@@ -11,7 +12,7 @@ Item {
     Repeater {
         model: 2
 
-        Picture {
+        WheelLayer {
             required property int index
 
             anchors.fill: parent

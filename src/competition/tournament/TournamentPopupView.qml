@@ -33,7 +33,7 @@ TournamentPopup {
             color: Style.night
         }
 
-        TournamentLeaderboardManagerView { id: leaderboard; width: 940; height: parent.height; onTabPressed: root.HideAllInfoPopups() }
+        TournamentLeaderboardManagerView { id: leaderboard; width: 940; panel: frame.panel; height: parent.height; onTabPressed: root.HideAllInfoPopups() }
         // It reaches over the whole screen, but lies under the buttons that open tooltips.
         Button {
             id: tapArea
@@ -48,7 +48,7 @@ TournamentPopup {
         Lazy {
             anchors { fill: parent; leftMargin: leaderboard.width + Style.gap }
 
-            TournamentFacts { anchors.fill: parent; screen: root }
+            TournamentFacts { anchors.fill: parent; screen: root; panel: frame.panel }
         }
         TournamentTooltipPrizepool {
             id: prizepool

@@ -86,7 +86,10 @@ QList<QRect> OpaqueInside(const QImage& image)
 {
     const int width = image.width();
     const int height = image.height();
-    if (image.format() != QImage::Format_ARGB32_Premultiplied || width < 3 || height < 3)
+    // A picture too small to hold an inside worth its pieces, such as an icon or a count that changes in every frame,
+    // is not scanned at all.
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || width < 3 || height < 3 ||
+        qint64(width) * height < LEAST_INSIDE_TEXELS)
         return {};
     const std::vector<std::pair<int, int>> runs = OpaqueRuns(image);
 

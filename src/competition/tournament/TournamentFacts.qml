@@ -7,6 +7,8 @@ Item {
     id: root
 
     required property TournamentPopup screen
+    // The opaque panel that the figures lie on.
+    property Plate panel
 
     // A figure that a tap explains.
     component Explained: TournamentFigure {
@@ -15,6 +17,8 @@ Item {
         property alias buttonName: button.objectName
 
         signal clicked()
+
+        panel: root.panel
 
         Picture { anchors { right: parent.right; top: parent.top; margins: Style.gapSmall } width: 32; name: "ui/icons/info"; tint: Style.textGold }
         Button { id: button; anchors.fill: parent; onClicked: figure.clicked() }
@@ -86,7 +90,7 @@ Item {
             text: root.screen.myScoreText
             onClicked: root.screen.OnTooltipMyScorePressed()
         }
-        TournamentFigure { width: root.width - 332; height: 112; caption: "MY RANK"; figureName: "myRankText"; text: root.screen.myRankText }
+        TournamentFigure { panel: root.panel; width: root.width - 332; height: 112; caption: "MY RANK"; figureName: "myRankText"; text: root.screen.myRankText }
         Label {
             objectName: "instructionsText"
             width: root.width
@@ -115,8 +119,8 @@ Item {
         spacing: Style.gap
 
         Picture { anchors.horizontalCenter: parent.horizontalCenter; height: 260; name: "ui/trophy"; Sparkle { anchors.fill: parent } }
-        TournamentFigure { width: root.width; height: 150; caption: "NEXT TOURNAMENT IN"; figureName: "timeLeftCooldown"; text: root.screen.timeLeftCooldown; fontSize: Style.fontTitle; color: Style.textGold }
-        TournamentFigure { width: root.width; caption: "NEXT GAME"; figureName: "nextModeText"; text: root.screen.nextModeText }
+        TournamentFigure { panel: root.panel; width: root.width; height: 150; caption: "NEXT TOURNAMENT IN"; figureName: "timeLeftCooldown"; text: root.screen.timeLeftCooldown; fontSize: Style.fontTitle; color: Style.textGold }
+        TournamentFigure { panel: root.panel; width: root.width; caption: "NEXT GAME"; figureName: "nextModeText"; text: root.screen.nextModeText }
         Label { objectName: "instructionsCooldownText"; width: root.width; height: 170; text: root.screen.instructionsText; wrap: true }
     }
 }

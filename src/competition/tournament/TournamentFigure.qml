@@ -15,9 +15,12 @@ Well {
     property real sideMargin: Style.gap
     property alias waiting: spinner.visible
     property alias loaderName: spinner.objectName
+    // The opaque panel that the well lies on, if any.
+    property alias panel: opaque.panel
 
     implicitHeight: 128
 
+    OpaqueWell { id: opaque; anchors.fill: parent }
     Label {
         id: caption
         y: Style.gapSmall

@@ -8,6 +8,8 @@ TournamentLeaderboardManager {
     readonly property bool showsFriends: tab === TournamentLeaderboardManager.Friends
     readonly property bool showsHistory: tab === TournamentLeaderboardManager.WinnerHistory
     readonly property bool invites: showsFriends && linked && !spinner && !loadFailed
+    // The opaque panel that the list lies on.
+    property Plate panel
 
     component InviteButton: GameButton { width: 460; text: "INVITE FRIENDS"; icon: "friends"; tone: "blue" }
 
@@ -28,6 +30,7 @@ TournamentLeaderboardManager {
             Well {
                 anchors { fill: parent; topMargin: tabs.height + Style.gapSmall }
 
+                OpaqueWell { anchors.fill: parent; panel: root.panel }
                 TournamentColumns {
                     x: list.x
                     width: list.width - list.gutter

@@ -21,7 +21,19 @@ TournamentPopup {
         panel.anchors.horizontalCenterOffset: -144
         onCloseClicked: root.OnCloseButtonPressed()
 
-        TournamentLeaderboardManagerView { id: leaderboard; width: 940; height: parent.height; onTabPressed: root.HideAllInfoPopups() }
+        // The panel is opaque inside its rim, but it is a picture with round corners and so is blended whole, with the
+        // lobby and the dimmer drawn beneath it. This opaque stand-in lies under that inside, where it cannot be seen,
+        // and keeps the renderer from drawing what it hides. Only while nothing above it is see-through: as the panel
+        // eases in, the lobby shows through it.
+        Rectangle {
+            parent: frame.panel
+            z: -1
+            anchors { fill: parent; margins: frame.panel.radius / 2 }
+            visible: root.opacity === 1 && frame.opacity === 1 && frame.panel.opacity === 1
+            color: Style.night
+        }
+
+        TournamentLeaderboardManagerView { id: leaderboard; width: 940; panel: frame.panel; height: parent.height; onTabPressed: root.HideAllInfoPopups() }
         // It reaches over the whole screen, but lies under the buttons that open tooltips.
         Button {
             id: tapArea
@@ -36,7 +48,7 @@ TournamentPopup {
         Lazy {
             anchors { fill: parent; leftMargin: leaderboard.width + Style.gap }
 
-            TournamentFacts { anchors.fill: parent; screen: root }
+            TournamentFacts { anchors.fill: parent; screen: root; panel: frame.panel }
         }
         TournamentTooltipPrizepool {
             id: prizepool

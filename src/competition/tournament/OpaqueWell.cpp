@@ -5,6 +5,9 @@
 
 namespace {
 
+// About two screen pixels at 1024x768, and more in a larger window.
+constexpr qreal EDGE = 4;
+
 // Reaches what a plate keeps to itself: its painting and the name of its look.
 struct PlateLook : Plate {
     static void PaintOf(const Plate& plate, QPainter& painter) { (plate.*&PlateLook::Paint)(painter); }
@@ -69,10 +72,12 @@ void OpaqueWell::Paint(QPainter& painter) const
     }
 }
 
-// Only its own bounds, the well's: the room that a well leaves for a shadow may hold the shadow of what lies beside it.
+// Only the inside of its own bounds, the well's: the room that a well leaves for a shadow may hold the shadow of what
+// lies beside it. Its edge is left to the well beneath: where the window is not of the layout's own size, the well's
+// edge falls between screen pixels, and a picture cut off there would draw it harder and darker.
 QRectF OpaqueWell::PaintedArea() const
 {
-    return Beneath() ? boundingRect() : QRectF();
+    return Beneath() ? boundingRect().adjusted(EDGE, EDGE, -EDGE, -EDGE) : QRectF();
 }
 
 QString OpaqueWell::LookKey() const

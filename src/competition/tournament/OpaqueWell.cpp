@@ -73,11 +73,15 @@ void OpaqueWell::Paint(QPainter& painter) const
 }
 
 // Only the inside of its own bounds, the well's: the room that a well leaves for a shadow may hold the shadow of what
-// lies beside it. Its edge is left to the well beneath: where the window is not of the layout's own size, the well's
-// edge falls between screen pixels, and a picture cut off there would draw it harder and darker.
+// lies beside it. Its edge and round corners are left to the well beneath: where the window is not of the layout's own
+// size, they fall between screen pixels, and a picture cut off there, or painted at another offset, would draw them
+// harder and darker.
 QRectF OpaqueWell::PaintedArea() const
 {
-    return Beneath() ? boundingRect().adjusted(EDGE, EDGE, -EDGE, -EDGE) : QRectF();
+    if (!Beneath())
+        return {};
+    const qreal edge = std::max(EDGE, Well()->radius());
+    return boundingRect().adjusted(edge, edge, -edge, -edge);
 }
 
 QString OpaqueWell::LookKey() const

@@ -76,11 +76,19 @@ protected:
 // Blending and painting round a little differently; a tenth of the red mark is far more.
 constexpr int ROUNDING = 2;
 
+// Also in windows smaller than the layout, where the well's edges fall between screen pixels.
 TEST_F(OpaqueWells, LookAsTheWellDoesOnItsPanel)
 {
-    Load("panel", 1);
-    Named("mark")->setVisible(false);
-    EXPECT_LE(Difference(Drawn(true), Drawn(false)), ROUNDING);
+    const QSize before = Stage::Window()->size();
+    for (const QSize size : {before, QSize(1280, 720), QSize(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        Stage::Window()->resize(size);
+        Load("panel", 1);
+        Named("mark")->setVisible(false);
+        EXPECT_LE(Difference(Drawn(true), Drawn(false)), ROUNDING);
+        Destroy(std::exchange(root, nullptr));
+    }
+    Stage::Window()->resize(before);
 }
 
 // What lies beneath the well on the panel is hidden, as only the panel is painted beneath it, and that is what keeps

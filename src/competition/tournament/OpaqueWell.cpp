@@ -5,6 +5,9 @@
 
 namespace {
 
+// About two screen pixels at 1024x768, and more in a larger window.
+constexpr qreal EDGE = 4;
+
 // Reaches what a plate keeps to itself: its painting and the name of its look.
 struct PlateLook : Plate {
     static void PaintOf(const Plate& plate, QPainter& painter) { (plate.*&PlateLook::Paint)(painter); }
@@ -69,10 +72,16 @@ void OpaqueWell::Paint(QPainter& painter) const
     }
 }
 
-// Only its own bounds, the well's: the room that a well leaves for a shadow may hold the shadow of what lies beside it.
+// Only the inside of its own bounds, the well's: the room that a well leaves for a shadow may hold the shadow of what
+// lies beside it. Its edge and round corners are left to the well beneath: where the window is not of the layout's own
+// size, they fall between screen pixels, and a picture cut off there, or painted at another offset, would draw them
+// harder and darker.
 QRectF OpaqueWell::PaintedArea() const
 {
-    return Beneath() ? boundingRect() : QRectF();
+    if (!Beneath())
+        return {};
+    const qreal edge = std::max(EDGE, Well()->radius());
+    return boundingRect().adjusted(edge, edge, -edge, -edge);
 }
 
 QString OpaqueWell::LookKey() const

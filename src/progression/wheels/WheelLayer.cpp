@@ -176,7 +176,8 @@ QSGGeometryNode* TileNode(QSGTexture* texture, QSGGeometry* geometry, bool opaqu
 {
     auto* node = new QSGGeometryNode;
     node->setGeometry(geometry);
-    // Used as it is while the layer is seen at full opacity; the other also takes a lower one.
+    // A tile with see-through pixels is always blended, and so is an opaque one while the layer is seen at a lower
+    // opacity; at full opacity an opaque tile is drawn with the opaque material below.
     auto* blended = new QSGTextureMaterial;
     blended->setTexture(texture);
     blended->setFiltering(QSGTexture::Linear);
@@ -186,6 +187,8 @@ QSGGeometryNode* TileNode(QSGTexture* texture, QSGGeometry* geometry, bool opaqu
         auto* solid = new QSGOpaqueTextureMaterial;
         solid->setTexture(texture);
         solid->setFiltering(QSGTexture::Linear);
+        // It would blend, as the texture has see-through pixels elsewhere.
+        solid->setFlag(QSGMaterial::Blending, false);
         node->setOpaqueMaterial(solid);
     }
     node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial | QSGNode::OwnsOpaqueMaterial);

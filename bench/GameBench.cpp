@@ -25,7 +25,8 @@ constexpr int LAUNCHES = 6;
 constexpr int MINIMISED_MS = 5000;
 constexpr int HANDS = 5000;
 constexpr int WARM_UP_HANDS = 500;
-// Each visit ends with two scene changes.
+// Each visit ends with two scene changes. Visits begin with the sitting, so that the warm-up has seen them too and
+// what the first ones settle for good (caches, the allocator's pools for two scenes at once) is not counted as growth.
 constexpr int HANDS_PER_VISIT = 90;
 
 using Samples = std::vector<double>;
@@ -133,7 +134,7 @@ void LongSitting::Measure()
         PlayHand();
         if (hand == WARM_UP_HANDS)
             warm = Megabytes("VmRSS");
-        if (hand > WARM_UP_HANDS && hand % HANDS_PER_VISIT == 0)
+        if (hand % HANDS_PER_VISIT == 0)
             Do("settle ; tap menuButton ; scene modeSelection ; settle ; table PTDeucesWild 10 ; settle");
     }
 

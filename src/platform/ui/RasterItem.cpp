@@ -16,8 +16,9 @@ namespace {
 
 // An inside of less than this share of its picture saves less than its pieces cost.
 constexpr double LEAST_INSIDE_SHARE = 0.2;
-// Nor is an inside smaller than this many texels, such as an icon's, worth its pieces.
-constexpr qint64 LEAST_INSIDE_TEXELS = 128 * 128;
+// Nor is an inside smaller than this many texels, such as an icon's or a card's at a table of several hands: there
+// its pieces cost more to draw than the blending they save.
+constexpr qint64 LEAST_INSIDE_TEXELS = 256 * 256;
 // A piece of the inside is at least this many texels wide.
 constexpr int LEAST_PIECE_WIDTH = 16;
 // The edges of the inside's pieces step in by this many texels at a time, so that a rounded corner takes a few

@@ -32,6 +32,15 @@ bool SetCulled(QQuickItem* item, bool culled)
     return true;
 }
 
+bool IsCulled(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (QQuickItemPrivate::get(item)->culled)
+            return true;
+    }
+    return false;
+}
+
 void SeekAnimation(QObject* animation, double share)
 {
     if (QAbstractAnimationJob* job = static_cast<QQuickAbstractAnimation*>(animation)->qtAnimation())

@@ -19,5 +19,8 @@ QList<QQuickItem*> ChildrenInDrawingOrder(QQuickItem* item);
 // for, an item that Qt Quick itself keeps from being drawn already.
 bool SetCulled(QQuickItem* item, bool culled);
 
+// Whether the item, or any item that it lies in, is kept from being drawn so.
+bool IsCulled(const QQuickItem* item);
+
 // Moves a running QML animation to a share of its length.
 void SeekAnimation(QObject* animation, double share);

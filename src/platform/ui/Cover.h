@@ -14,12 +14,14 @@ public:
     explicit Cover(QQuickItem* parent = nullptr);
     ~Cover() override;
 
+    // Culls what the covers of that window hide, and shows again what they no longer hide. Runs before each drawing,
+    // and at once for a cover that has just been shown or hidden and must take effect in the drawing that follows.
+    static void Update(QQuickWindow* window);
+
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     // Whether the parent hides the whole window now.
     bool Hides() const;
-    // Culls what the covers of that window hide, and shows again what they no longer hide. Runs before each drawing.
-    static void Update(QQuickWindow* window);
 };

@@ -14,6 +14,9 @@ Lazy {
     anchors.fill: parent
 
     Dimmer {
+        // Its own opaque glow hides the scene already.
+        still: false
+
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {

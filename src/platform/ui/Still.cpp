@@ -12,8 +12,9 @@
 namespace {
 
 // Frames for which the shade must stay in place before a still is taken: the first after a resize or a move may still
-// lay out what lies beneath.
-constexpr int SETTLING_FRAMES = 2;
+// lay out what lies beneath, and what lies beneath often still answers the tap that opened the popup, as a button
+// that springs back does, for as long as the kit's usual animation lasts.
+constexpr int SETTLING_FRAMES = 15;
 // How long to wait for a drawing at the window's new size before trying again anyway.
 constexpr int MOST_FRAMES_AWAITING_DRAWING = 30;
 

@@ -109,7 +109,6 @@ void Still::Watch(QQuickWindow* window)
     for (const auto& connection : std::as_const(connections))
         disconnect(connection);
     connections.clear();
-    watched = window;
     framesStill = 0;
     if (!window)
         return;

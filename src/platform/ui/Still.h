@@ -69,6 +69,5 @@ private:
     QImage still;
     bool stillChanged = false;
     Cover* cover = nullptr;
-    QPointer<QQuickWindow> watched;
     QList<QMetaObject::Connection> connections;
 };

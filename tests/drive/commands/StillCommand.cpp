@@ -107,4 +107,12 @@ const Command STILL("still", [](Rig& rig, const Line& line) {
             QString("the still differs from the live window by %1 at %2, %3").arg(most).arg(where.x()).arg(where.y()));
 });
 
+// `drawing free` lets the window draw whenever it asks to, as the game does, instead of only for a picture; `drawing
+// held` goes back. A window drawn only for pictures keeps drawing at its old size after a resize.
+const Command DRAWING("drawing", [](Rig& rig, const Line& line) {
+    if (line.Text(0) != "free" && line.Text(0) != "held")
+        throw JourneyFailure("say `drawing free` or `drawing held`");
+    rig.SetDrawingFreely(line.Text(0) == "free");
+});
+
 } // namespace

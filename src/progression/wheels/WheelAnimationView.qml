@@ -29,13 +29,12 @@ WheelAnimation {
         Item {
             anchors.fill: parent
 
-            WheelLayer {
+            WheelSunburst {
                 id: sunburst
                 anchors.centerIn: parent
                 width: 1024
                 height: 1024
                 scale: 1.9
-                name: "ui/sunburst"
                 opacity: root.highlighted ? 1 : 0.35
                 tint: Style.tone(root.premium ? "violet" : "blue").light
 

@@ -13,14 +13,26 @@ constexpr int CELL = 440;
 // What rounding leaves between two ways of blending the same texels. A pixel drawn twice, or left out, along an edge
 // between tiles is far more.
 constexpr int PIXEL_TOLERANCE = 6;
+// A small picture stretched onto the screen shows its texels as steps along a slanting edge, and shapes drawn in
+// its place have smooth ones: they differ by up to this much on those edges. A ray out of place, or of another
+// colour or light, is far more.
+constexpr int SHAPES_TOLERANCE = 24;
 
-// A wheel's layer, such as "wheels/rim", turned by ANGLE, scaled by SCALE (1) and seen at OPACITY (1), is drawn as a
-// Picture of the same name is, pixel for pixel: its tiles leave out no pixel that the picture draws, and draw none
-// twice. Both stand in the top left corner of the scene, which is best at 1920x1080.
-const Command LAYER_MATCHES("layer-matches", [](Rig& rig, const Line& line) {
+// Draws `item` (QML, sized and placed by %1 to %5 as `Picture` is) beside a Picture named NAME, turned by ANGLE, scaled
+// by SCALE and seen at OPACITY, and fails unless the two look the same pixel for pixel. Both stand in the top left
+// corner of the scene, which is best at 1920x1080.
+void Compare(Rig& rig, const QString& name, double angle, double scale, double opacity, const QString& tint,
+             const QString& item, int tolerance)
+{
     rig.RequireStarted();
-    const double scale = line.Texts().size() > 2 ? line.Number(2) : 1;
-    const double opacity = line.Texts().size() > 3 ? line.Number(3) : 1;
+    const QString placed = QString("width: %1 / %4; height: width; name: \"%2\"; rotation: %3; scale: %4; opacity: %5; "
+                                   "tint: \"%6\"")
+                               .arg(CELL)
+                               .arg(name)
+                               .arg(angle)
+                               .arg(scale)
+                               .arg(opacity)
+                               .arg(tint);
     QQmlComponent view(Stage::Engine());
     view.setData(QString(R"(
 import QtQuick
@@ -32,15 +44,12 @@ Rectangle {
     height: %1
     color: "#3a5f9e"
 
-    Picture { x: (%1 - width) / 2; y: x; width: %1 / %4; height: width; name: "%2"; rotation: %3; scale: %4; opacity: %5 }
-    WheelLayer { x: %1 + (%1 - width) / 2; y: (%1 - height) / 2; width: %1 / %4; height: width; name: "%2"; rotation: %3; scale: %4; opacity: %5 }
+    Picture { x: (%1 - width) / 2; y: x; %2 }
+    %3 { x: %1 + (%1 - width) / 2; y: (%1 - height) / 2; %2 }
 }
 )")
                      .arg(CELL)
-                     .arg(line.Text(0))
-                     .arg(line.Number(1))
-                     .arg(scale)
-                     .arg(opacity)
+                     .arg(placed, item)
                      .toUtf8(),
                  {});
     QQuickItem* cells = Stage::Instantiate(view, Stage::Scene());
@@ -64,9 +73,27 @@ Rectangle {
                 std::tie(worst, where) = std::pair(most, QPoint(x, y));
         }
     }
-    if (worst > PIXEL_TOLERANCE)
+    if (worst > tolerance)
         throw JourneyFailure(
             QString("the layer differs from the picture by %1 at %2, %3").arg(worst).arg(where.x()).arg(where.y()));
+}
+
+// A wheel's layer, such as "wheels/rim", turned by ANGLE, scaled by SCALE (1) and seen at OPACITY (1), is drawn as a
+// Picture of the same name is, pixel for pixel: its tiles leave out no pixel that the picture draws, and draw none
+// twice.
+const Command LAYER_MATCHES("layer-matches", [](Rig& rig, const Line& line) {
+    const double scale = line.Texts().size() > 2 ? line.Number(2) : 1;
+    const double opacity = line.Texts().size() > 3 ? line.Number(3) : 1;
+    Compare(rig, line.Text(0), line.Number(1), scale, opacity, "white", "WheelLayer", PIXEL_TOLERANCE);
+});
+
+// The rays behind a wheel, turned by ANGLE, scaled by SCALE (1), seen at OPACITY (1) and tinted TINT (white), look
+// as the picture of a sunburst does, but for the steps of its texels.
+const Command SUNBURST_MATCHES("sunburst-matches", [](Rig& rig, const Line& line) {
+    const double scale = line.Texts().size() > 1 ? line.Number(1) : 1;
+    const double opacity = line.Texts().size() > 2 ? line.Number(2) : 1;
+    const QString tint = line.Texts().size() > 3 ? line.Text(3) : "white";
+    Compare(rig, "ui/sunburst", line.Number(0), scale, opacity, tint, "WheelSunburst", SHAPES_TOLERANCE);
 });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/PixelLayer.h"
 #include "support/TestStage.h"
 
 #include <QDir>
@@ -293,6 +294,65 @@ TEST_F(Kit, PictureOverlayLooksAsALayerOverItWould)
     EXPECT_NEAR(painted.red(), layered.red(), 1);
     EXPECT_NEAR(painted.green(), layered.green(), 1);
     EXPECT_NEAR(painted.blue(), layered.blue(), 1);
+}
+
+TEST_F(Kit, CachedLayerLooksAsItsChildrenDrawnApartAndFollowsTheirChanges)
+{
+    // The same card twice, its shadow outside its bounds: drawn apart, and through a layer.
+    Load(R"(component Card: Item {
+                width: 200; height: 150
+                property alias tint: spot.color
+                Panel { anchors.fill: parent; gilded: true }
+                Rectangle { id: spot; x: 40.5; y: 30.25; width: 50; height: 50; radius: 25; color: "red" }
+            }
+            Card { objectName: "apart"; x: 20; y: 30 }
+            CachedLayer { objectName: "still"; x: 320; y: 30; width: 200; height: 150; margin: 12
+                Card { objectName: "held" } })");
+    constexpr int APART = 300;
+    ASSERT_EQ(Named("still")->mapToScene({}) - Named("apart")->mapToScene({}), QPointF(APART, 0));
+    const auto* layer = Named("still")->findChild<PixelLayer*>();
+    ASSERT_TRUE(layer);
+
+    const QRect card = Named("apart")->mapRectToScene(QRectF(-12, -12, 224, 174)).toAlignedRect();
+    const auto differs = [&] {
+        const QImage drawn = Stage::Window()->grabWindow();
+        int most = 0;
+        for (int y = card.top(); y <= card.bottom(); ++y) {
+            for (int x = card.left(); x <= card.right(); ++x) {
+                const QColor a = drawn.pixelColor(x, y), b = drawn.pixelColor(x + APART, y);
+                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                 std::abs(a.blue() - b.blue())});
+            }
+        }
+        return most;
+    };
+    // Every drawing looks the same, while the copy is made and once it is drawn in place of the card.
+    const auto drawnAlike = [&] {
+        for (int drawing = 0; drawing < 4; ++drawing) {
+            RunFrames(1);
+            EXPECT_LE(differs(), 2) << "drawing " << drawing;
+        }
+    };
+    drawnAlike();
+    EXPECT_TRUE(layer->Copied());
+
+    // A change shows within a drawing.
+    Named("apart")->setProperty("tint", QColor(Qt::blue));
+    Named("held")->setProperty("tint", QColor(Qt::blue));
+    RunFrames(1);
+    Stage::Window()->grabWindow();
+    EXPECT_LE(differs(), 2);
+
+    // While it moves, and where it rests between pixels, it is drawn as any other item; back on whole pixels, it is
+    // copied again without a drawing that looks otherwise.
+    Named("still")->setX(Named("still")->x() + 0.4);
+    RunFrames(1);
+    EXPECT_FALSE(layer->Copying());
+    RunFrames(3);
+    EXPECT_FALSE(layer->Copying());
+    Named("still")->setX(Named("still")->x() - 0.4);
+    drawnAlike();
+    EXPECT_TRUE(layer->Copied());
 }
 
 TEST_F(Kit, ButtonClicksOnlyWhenPressedAndReleasedInside)

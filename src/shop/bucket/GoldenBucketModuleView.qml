@@ -5,28 +5,36 @@ import Felmarsh.Shop
 GoldenBucketModule {
     id: root
 
-    Lazy {
+    // The bucket stands still until it is full and sparkles: drawn once, its card costs a fraction of a frame.
+    CachedLayer {
         anchors.fill: parent
+        // A card's shadow falls this far outside it.
+        margin: Style.gapSmall
+        kept: !root.bucket.full
 
-        ShopTileFace {
-            tile: root
-            tone: "teal"
-            gilded: true
-            title: "GOLDEN BUCKET"
-            coinsText: root.bucket.coinsText
-            bonusText: root.bucket.full ? "FULL!" : "FILLS AS YOU BET"
-            bonusTone: root.bucket.full ? "gold" : "navy"
+        Lazy {
+            anchors.fill: parent
 
-            Glow { anchors.centerIn: picture; width: parent.width; height: width }
-            GoldenBucketPicture {
-                id: picture
-                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -128 }
-                width: Math.min(parent.height - 380, 290)
-                bucket: root.bucket
+            ShopTileFace {
+                tile: root
+                tone: "teal"
+                gilded: true
+                title: "GOLDEN BUCKET"
+                coinsText: root.bucket.coinsText
+                bonusText: root.bucket.full ? "FULL!" : "FILLS AS YOU BET"
+                bonusTone: root.bucket.full ? "gold" : "navy"
+
+                Glow { anchors.centerIn: picture; width: parent.width; height: width }
+                GoldenBucketPicture {
+                    id: picture
+                    anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -128 }
+                    width: Math.min(parent.height - 380, 290)
+                    bucket: root.bucket
+                }
+                // The whole bucket takes the tap; the small button only shows that it does.
+                Button { anchors.fill: picture; onClicked: root.InfoButtonPressed() }
+                IconButton { objectName: "infoButton"; x: Style.gapSmall; y: 84; width: 68; icon: "info"; onClicked: root.InfoButtonPressed() }
             }
-            // The whole bucket takes the tap; the small button only shows that it does.
-            Button { anchors.fill: picture; onClicked: root.InfoButtonPressed() }
-            IconButton { objectName: "infoButton"; x: Style.gapSmall; y: 84; width: 68; icon: "info"; onClicked: root.InfoButtonPressed() }
         }
     }
 }

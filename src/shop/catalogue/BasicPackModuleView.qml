@@ -13,31 +13,39 @@ BasicPackModule {
     objectName: storeID
     saleIcon: badge
 
-    Lazy {
+    // A plain pack stands still: drawn once, its card costs a fraction of a frame. A shining one twinkles.
+    CachedLayer {
         anchors.fill: parent
+        // A card's shadow falls this far outside it.
+        margin: Style.gapSmall
+        kept: !root.shining
 
-        ShopTileFace {
-            tile: root
-            tone: root.tone
-            gilded: root.skinned || root.shining
-            background: root.skinned ? root.skin.shopModuleBackground : ""
-            backgroundSlice: root.skinned ? root.skin.shopModuleBackgroundSlice : ""
-            title: root.title
-            oldCoinsText: root.oldCoinsText
-            coinsText: root.coinsText
-            bonusText: root.bonusText
-            bonusTone: root.doubled ? "gold" : "red"
+        Lazy {
+            anchors.fill: parent
 
-            Glow { anchors.centerIn: pile; width: parent.width; height: width }
-            Picture {
-                id: pile
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 66
-                width: parent.width - Style.gap
-                height: parent.height - 386
-                name: root.picture
+            ShopTileFace {
+                tile: root
+                tone: root.tone
+                gilded: root.skinned || root.shining
+                background: root.skinned ? root.skin.shopModuleBackground : ""
+                backgroundSlice: root.skinned ? root.skin.shopModuleBackgroundSlice : ""
+                title: root.title
+                oldCoinsText: root.oldCoinsText
+                coinsText: root.coinsText
+                bonusText: root.bonusText
+                bonusTone: root.doubled ? "gold" : "red"
 
-                Sparkle { anchors.fill: parent; visible: root.shining }
+                Glow { anchors.centerIn: pile; width: parent.width; height: width }
+                Picture {
+                    id: pile
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 66
+                    width: parent.width - Style.gap
+                    height: parent.height - 386
+                    name: root.picture
+
+                    Sparkle { anchors.fill: parent; visible: root.shining }
+                }
             }
         }
     }

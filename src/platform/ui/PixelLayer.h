@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/ui/KitProperty.h"
+
+#include <QQuickItem>
+
+// The place and the state of a CachedLayer's copy (CachedLayer.qml). It lies on whole pixels of the screen, reaching a
+// little past its parent, and the item that holds the children moves back by as much, so that each of them keeps its
+// place on the screen and the copy is drawn onto the screen pixel for pixel.
+class PixelLayer : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+    KIT_PROPERTY(bool, kept, Align, true)
+    // How far the copy reaches past the parent on each side, for the shadows that fall outside it.
+    KIT_PROPERTY(qreal, margin, Align)
+    // The copy's size in the screen's pixels.
+    Q_PROPERTY(QSize pixels READ Pixels NOTIFY PixelsChanged)
+    // Whether the children are being copied; they are still drawn themselves until the copy is whole.
+    Q_PROPERTY(bool copying READ Copying NOTIFY StateChanged)
+    // Whether the copy is drawn in place of the children.
+    Q_PROPERTY(bool copied READ Copied NOTIFY StateChanged)
+
+public:
+    explicit PixelLayer(QQuickItem* parent = nullptr);
+
+    QSize Pixels() const { return pixels; }
+    bool Copying() const { return copying; }
+    bool Copied() const { return copied; }
+
+Q_SIGNALS:
+    void PixelsChanged();
+    void StateChanged();
+
+protected:
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    // Follows the parent's place on the screen, and keeps the copy only while the parent stands still there.
+    void Align();
+    void Drawn();
+
+    QPointF lastPlace;
+    QSize pixels;
+    bool copying = false;
+    bool copied = false;
+    // Drawings since the copying began.
+    int drawings = 0;
+    QMetaObject::Connection watching;
+};

@@ -65,7 +65,8 @@ std::pair<int, QPoint> Worst(const QImage& one, const QImage& other)
 }
 
 // `still shown`: one still stands in for its dimmer, nothing beneath it is drawn, and the window looks as it does
-// with the live scene and shade, pixel for pixel, at the same moment. `still live`: a dimmer is shown, and drawn live.
+// with the live scene and shade, pixel for pixel, at the same moment. `still live`: a dimmer is shown, and drawn live,
+// with the scene beneath it drawn again.
 const Command STILL("still", [](Rig& rig, const Line& line) {
     rig.RequireStarted();
     if (line.Text(0) == "live") {
@@ -73,6 +74,11 @@ const Command STILL("still", [](Rig& rig, const Line& line) {
             throw JourneyFailure("no dimmer is shown");
         if (!Showing().isEmpty())
             throw JourneyFailure("a still stands in for " + Screen::NameOf(Showing().first()->parentItem()));
+        // The live shade darkens the scene, which must then be drawn again.
+        for (const Still* still : Stills()) {
+            if (DrawnBeneath(still->parentItem()).isEmpty())
+                throw JourneyFailure("nothing is drawn beneath " + Screen::NameOf(still->parentItem()));
+        }
         return;
     }
     if (line.Text(0) != "shown")

@@ -1,7 +1,6 @@
 #include "engine/modes/GameMode.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
-#include "platform/scene/Stage.h"
 #include "platform/services/ShareBridge.h"
 #include "shell/lobby/GameCatalogue.h"
 #include "shell/lobby/LobbyControls.h"
@@ -11,8 +10,6 @@
 #include "support/TestStage.h"
 
 #include <gtest/gtest.h>
-
-#include <QQuickWindow>
 
 #include <set>
 
@@ -65,44 +62,6 @@ TEST(PromoModule, ShowsWhatTheServersNumberStandsFor)
             shown.insert(tile->localPromoModuleID());
         }
         EXPECT_EQ(shown, tiles) << number;
-    }
-}
-
-// A tile painted as one looks as its plate with the picture laid over it does, shadow and corners too, over a ground
-// that shows through them; and, before its picture is drawn, as the plate alone.
-TEST(PlatedPicture, LooksAsAPictureLaidOverAPlateDoes)
-{
-    Stage::Window()->show();
-    for (const QString picture : {"lobby/tiles/PTJacksOrBetter", ""}) {
-        std::unique_ptr<QQuickItem> root(LoadShell(QString(R"(Item {
-            width: 440; height: 680
-            Rectangle { anchors.fill: parent; color: "#3a6080" }
-            Item {
-                x: 20; y: 20; width: 400; height: 300
-                Panel { anchors { fill: parent; margins: 3 } }
-                Picture { anchors.fill: parent; name: "%1" }
-            }
-            Item {
-                x: 20; y: 360; width: 400; height: 300
-                PlatedPicture { anchors { fill: parent; margins: 3 } bleed: 3; picture: "%1" }
-            }
-        })")
-                                                       .arg(picture)));
-        RunFrames(1);
-        const QImage drawn = Stage::Window()->grabWindow().convertToFormat(QImage::Format_RGB32);
-        int most = 0;
-        for (int y = 0; y < 340; ++y) {
-            for (int x = 0; x < 440; ++x) {
-                const QRgb layered = drawn.pixel(x, y), painted = drawn.pixel(x, y + 340);
-                most =
-                    std::max({most, std::abs(qRed(layered) - qRed(painted)),
-                              std::abs(qGreen(layered) - qGreen(painted)), std::abs(qBlue(layered) - qBlue(painted))});
-            }
-        }
-        EXPECT_LE(most, 2) << qPrintable(picture);
-        // Not a blank: the tile and its shadow are there.
-        EXPECT_NE(drawn.pixel(220, 510), drawn.pixel(2, 510)) << qPrintable(picture);
-        EXPECT_NE(drawn.pixel(220, 662), drawn.pixel(220, 678)) << qPrintable(picture);
     }
 }
 

@@ -18,11 +18,10 @@ Item {
         interactable: !root.tile.multiMenuActive
         onClicked: root.tile.ModeSelectedPressed()
 
-        // The tile's picture covers its plate, which shows only as a shadow and at the corners.
-        PlatedPicture {
-            anchors { fill: parent; margins: 3 }
-            bleed: 3
-            picture: root.drawn && root.tile.modeName ? "lobby/tiles/" + root.tile.modeID : ""
+        Panel { anchors { fill: parent; margins: 3 } }
+        Picture {
+            anchors.fill: parent
+            name: root.drawn && root.tile.modeName ? "lobby/tiles/" + root.tile.modeID : ""
         }
         TileCaption { text: root.tile.modeName; visible: root.drawn }
         Panel {

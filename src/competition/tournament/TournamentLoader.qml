@@ -7,6 +7,7 @@ Item {
     objectName: "loader"
     anchors.fill: parent
 
-    Dimmer {}
+    // Up only while the server is asked: a still taken meanwhile would only make the spinner skip.
+    Dimmer { still: false }
     Spinner { anchors.centerIn: parent; width: 140; height: width }
 }

@@ -25,12 +25,16 @@ CoinGainAnim {
     width: 720
     height: 600
 
-    Sunburst {
+    // Nearly as large as the window and over it in every frame: drawn as shapes, which cost far less than its picture.
+    WheelSunburst {
+        id: rays
         anchors.centerIn: parent
         width: 1300
         height: 1300
         scale: root.radiance
         tint: Style.gold
+
+        NumberAnimation on rotation { running: rays.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 30000 }
     }
     Glow {
         anchors.centerIn: parent

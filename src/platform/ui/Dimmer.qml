@@ -9,6 +9,9 @@ Blocker {
     property bool fades: true
     // Off where the scene beneath must be seen to move, or is hidden anyway.
     property alias still: still.active
+    // A soft light or the like that stands still over the shade, drawn after it with nothing seen between: the still
+    // takes it in too.
+    property alias takesIn: still.takesIn
 
     anchors.fill: parent
 

@@ -72,6 +72,8 @@ Still::~Still()
     stills.removeAll(nullptr);
     if (shadeItem && shown)
         SetCulled(shadeItem, false);
+    if (takenIn && culledTakenIn)
+        SetCulled(takenIn, false);
 }
 
 void Still::setShade(QQuickItem* item)
@@ -81,6 +83,27 @@ void Still::setShade(QQuickItem* item)
     Drop();
     shadeItem = item;
     Q_EMIT shadeChanged();
+}
+
+void Still::setTakesIn(QQuickItem* item)
+{
+    if (takenIn == item)
+        return;
+    Drop();
+    takenIn = item;
+    lastTakenInLook = TakenInLook();
+    framesStill = 0;
+    Q_EMIT takesInChanged();
+}
+
+Still::Look Still::TakenInLook() const
+{
+    if (!takenIn || !takenIn->isVisible())
+        return {};
+    qreal opacity = 1;
+    for (const QQuickItem* item = takenIn; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return {true, opacity, takenIn->mapRectToScene(takenIn->boundingRect())};
 }
 
 void Still::setActive(bool value)
@@ -151,7 +174,7 @@ bool Still::Settled() const
     }
     const QRectF place = shadeItem->mapRectToScene(shadeItem->boundingRect());
     if (!place.contains(WindowArea(window)) || place != lastPlace || window->size() != lastWindowSize ||
-        framesStill < SETTLING_FRAMES || awaitingDrawing)
+        framesStill < SETTLING_FRAMES || awaitingDrawing || TakenInLook() != lastTakenInLook)
         return false;
     // Hidden by a cover in front, such as another popup's still, it would show nothing.
     return !IsCulled(this) && !DefersToInner();
@@ -171,13 +194,15 @@ void Still::Follow()
         return;
     const QRectF place = shadeItem->mapRectToScene(shadeItem->boundingRect());
     const QSize windowSize = window()->size();
+    const Look takenInLook = TakenInLook();
     if (awaitingDrawing && ++framesAwaited >= MOST_FRAMES_AWAITING_DRAWING)
         awaitingDrawing = false;
-    if (place == lastPlace && windowSize == lastWindowSize) {
+    if (place == lastPlace && windowSize == lastWindowSize && takenInLook == lastTakenInLook) {
         framesStill = std::min(framesStill + 1, SETTLING_FRAMES);
     } else {
         lastPlace = place;
         lastWindowSize = windowSize;
+        lastTakenInLook = takenInLook;
         framesStill = 0;
     }
     if (!Settled())
@@ -192,8 +217,11 @@ void Still::Take()
     // The window as drawn with everything after the shade left out: the scene beneath with the shade over it. A grab
     // draws into a picture of its own and does not show on the screen.
     QList<QQuickItem*> leftOut;
-    for (QQuickItem* item : DrawnAfter(shadeItem)) {
-        if (SetCulled(item, true))
+    const QList<QQuickItem*> after = DrawnAfter(shadeItem);
+    // Only an item that the grab can draw alone, with what lies in it, is taken in.
+    QQuickItem* takeIn = takenIn && after.contains(takenIn.data()) ? takenIn.data() : nullptr;
+    for (QQuickItem* item : after) {
+        if (item != takeIn && SetCulled(item, true))
             leftOut.append(item);
     }
     QImage grabbed = window->grabWindow();
@@ -211,6 +239,8 @@ void Still::Take()
     stillChanged = true;
     shown = true;
     SetCulled(shadeItem, true);
+    if (takeIn)
+        culledTakenIn = SetCulled(takeIn, true);
     cover->setVisible(true);
     update();
     Cover::Update(window);
@@ -226,6 +256,9 @@ void Still::Drop()
     stillChanged = false;
     if (shadeItem)
         SetCulled(shadeItem, false);
+    if (takenIn && culledTakenIn)
+        SetCulled(takenIn, false);
+    culledTakenIn = false;
     cover->setVisible(false);
     update();
     if (QQuickWindow* window = this->window())

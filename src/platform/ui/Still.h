@@ -19,6 +19,10 @@ class Still : public QQuickItem {
 
     // The item that it stands in for. Lies just before the Still in drawing order, and fills the same area.
     Q_PROPERTY(QQuickItem* shade READ shade WRITE setShade NOTIFY shadeChanged)
+    // An item drawn after the shade, at the level of the shade or of an item that holds it, that stands still over
+    // much of the window, such as a soft light: the still takes it in too, and it is not drawn while the still shows.
+    // What lies between the shade and it must draw nothing; it may still take touches, and is left as it is.
+    Q_PROPERTY(QQuickItem* takesIn READ takesIn WRITE setTakesIn NOTIFY takesInChanged)
     // Off keeps the shade live, for one whose scene is hidden anyway or must be seen to change.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     // Whether the still is shown now.
@@ -30,12 +34,15 @@ public:
 
     QQuickItem* shade() const { return shadeItem; }
     void setShade(QQuickItem* item);
+    QQuickItem* takesIn() const { return takenIn; }
+    void setTakesIn(QQuickItem* item);
     bool active() const { return isActive; }
     void setActive(bool value);
     bool showing() const { return shown; }
 
 Q_SIGNALS:
     void shadeChanged();
+    void takesInChanged();
     void activeChanged();
     void showingChanged();
 
@@ -53,8 +60,20 @@ private:
     void Take();
     void Drop();
     void Watch(QQuickWindow* window);
+    // How the item taken in shows now: a still waits until that stays put, and is dropped as soon as it changes.
+    struct Look {
+        bool shown = false;
+        qreal opacity = 0;
+        QRectF place;
+        bool operator==(const Look&) const = default;
+    };
+    Look TakenInLook() const;
 
     QPointer<QQuickItem> shadeItem;
+    QPointer<QQuickItem> takenIn;
+    Look lastTakenInLook;
+    // Whether this still culled the item taken in, which then shows again when the still is dropped.
+    bool culledTakenIn = false;
     bool isActive = true;
     bool shown = false;
     // The shade's place in the window, and the window's size, as last seen: a still waits until both stay put.

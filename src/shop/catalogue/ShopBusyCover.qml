@@ -6,6 +6,7 @@ Item {
     objectName: "activityIndicator"
     anchors.fill: parent
 
-    Dimmer {}
+    // Up only while the video is opened: a still taken meanwhile would only make the spinner skip.
+    Dimmer { still: false }
     Spinner { anchors.centerIn: parent }
 }

@@ -12,6 +12,8 @@ GlobalShopHandler {
     Dimmer {
         objectName: "activityIndicator"
         visible: root.activityIndicator
+        // Up only while a purchase is asked for: a still taken meanwhile would only make the spinner skip.
+        still: false
 
         Spinner { anchors.centerIn: parent; width: 180; height: width }
     }

@@ -16,8 +16,9 @@ UIGotCoinsPopup {
     // While it fades, touches reach the scene again.
     enabled: !closing
 
-    // Twice as dark as behind a panel, since the texts lie on the scene itself.
-    Dimmer { Dimmer {} }
+    // Twice as dark as behind a panel, since the texts lie on the scene itself. The blue light stands still over
+    // them, and the button over the window draws nothing, so the still of the shade takes the light in too.
+    Dimmer { Dimmer { takesIn: light } }
     Button {
         objectName: "closeButton"
         anchors.fill: parent
@@ -27,6 +28,7 @@ UIGotCoinsPopup {
     // A soft light looks the same painted at a quarter of its size and drawn four times as large, and a picture that
     // small costs far less to draw over the whole window than one painted at full size.
     Glow {
+        id: light
         anchors.centerIn: holder
         width: 1700 / 4
         height: 1300 / 4

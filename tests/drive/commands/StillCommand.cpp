@@ -64,9 +64,9 @@ std::pair<int, QPoint> Worst(const QImage& one, const QImage& other)
     return worst;
 }
 
-// `still shown`: one still stands in for its dimmer, nothing beneath it is drawn, and the window looks as it does
-// with the live scene and shade, pixel for pixel, at the same moment. `still live`: a dimmer is shown, and drawn live,
-// with the scene beneath it drawn again.
+// `still shown`: one still stands in for its dimmer, nothing beneath it is drawn, nor what it took in, and the window
+// looks as it does with the live scene and shade, pixel for pixel, at the same moment. `still live`: a dimmer is
+// shown, and drawn live, with the scene beneath it and what a still would take in drawn again.
 const Command STILL("still", [](Rig& rig, const Line& line) {
     rig.RequireStarted();
     if (line.Text(0) == "live") {
@@ -78,6 +78,9 @@ const Command STILL("still", [](Rig& rig, const Line& line) {
         for (const Still* still : Stills()) {
             if (DrawnBeneath(still->parentItem()).isEmpty())
                 throw JourneyFailure("nothing is drawn beneath " + Screen::NameOf(still->parentItem()));
+            // What a still would take in is drawn live with the shade.
+            if (QQuickItem* taken = still->takesIn(); taken && taken->isVisible() && IsCulled(taken))
+                throw JourneyFailure(Screen::NameOf(taken) + " is not drawn over the live shade");
         }
         return;
     }
@@ -89,6 +92,9 @@ const Command STILL("still", [](Rig& rig, const Line& line) {
     Still* still = showing.first();
     if (const QStringList drawn = DrawnBeneath(still); !drawn.isEmpty())
         throw JourneyFailure("beneath the still is drawn: " + drawn.join(", "));
+    // What it takes in is in the still, and not drawn again over it.
+    if (QQuickItem* taken = still->takesIn(); taken && taken->isVisible() && !IsCulled(taken))
+        throw JourneyFailure(Screen::NameOf(taken) + " is drawn over the still that took it in");
 
     // With the game's time stopped, nothing moves between the two pictures.
     const double timeScale = std::exchange(GameLoop::timeScale, 0);

@@ -1,4 +1,4 @@
-#include "progression/wheels/WheelLayer.h"
+#include "platform/ui/WheelLayer.h"
 
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Stage.h"

@@ -1,4 +1,4 @@
-#include "progression/wheels/WheelSunburst.h"
+#include "platform/ui/WheelSunburst.h"
 
 #include "platform/scene/Stage.h"
 #include "platform/ui/Pictures.h"

@@ -45,21 +45,29 @@ WheelAnimation {
                 anchors.fill: parent
                 transform: Scale { origin.x: root.width / 2; xScale: root.facing }
 
-                WheelFace { anchors.fill: parent; name: root.face; sliceTexts: root.sliceTexts; rotation: root.holderAngle + root.faceAngle }
-                WheelLayer { anchors.fill: parent; name: "wheels/gloss" }
-                WheelLayer {
+                // While the wheel stands still its face, texts, pins, gloss and rim are one picture, drawn once.
+                // While it turns, or the won slice pulses beneath the rim, they would be drawn anew in every frame.
+                CachedLayer {
+                    objectName: "wheelStill"
                     anchors.fill: parent
-                    visible: root.highlighted
-                    name: "wheels/highlight"
+                    kept: !root.spinning && !root.highlighted
 
-                    SequentialAnimation on opacity {
-                        running: root.highlighted && root.visible
-                        loops: Animation.Infinite
-                        NumberAnimation { from: 0.45; to: 1; duration: Style.normal }
-                        NumberAnimation { to: 0.45; duration: Style.normal }
+                    WheelFace { anchors.fill: parent; name: root.face; sliceTexts: root.sliceTexts; rotation: root.holderAngle + root.faceAngle }
+                    WheelLayer { anchors.fill: parent; name: "wheels/gloss" }
+                    WheelLayer {
+                        anchors.fill: parent
+                        visible: root.highlighted
+                        name: "wheels/highlight"
+
+                        SequentialAnimation on opacity {
+                            running: root.highlighted && root.visible
+                            loops: Animation.Infinite
+                            NumberAnimation { from: 0.45; to: 1; duration: Style.normal }
+                            NumberAnimation { to: 0.45; duration: Style.normal }
+                        }
                     }
+                    WheelLayer { anchors.fill: parent; name: "wheels/rim" + root.trim }
                 }
-                WheelLayer { anchors.fill: parent; name: "wheels/rim" + root.trim }
                 WheelLights { anchors.fill: parent; racing: root.spinning || root.highlighted }
                 Picture { id: hub; anchors.centerIn: parent; width: root.width * 0.24; name: "wheels/hub" + root.trim; Shine { mask: hub.name } }
                 Picture {

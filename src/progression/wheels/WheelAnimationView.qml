@@ -45,15 +45,22 @@ WheelAnimation {
                 anchors.fill: parent
                 transform: Scale { origin.x: root.width / 2; xScale: root.facing }
 
-                // While the wheel stands still its face, texts, pins, gloss and rim are one picture, drawn once.
-                // While it turns, or the won slice pulses beneath the rim, they would be drawn anew in every frame.
+                // While the wheel stands still its face, texts, pins, gloss and rim are one picture, drawn once; while it
+                // turns, a copy would be made anew in every frame.
                 CachedLayer {
                     objectName: "wheelStill"
                     anchors.fill: parent
                     kept: !root.spinning && !root.highlighted
 
-                    WheelFace { anchors.fill: parent; name: root.face; sliceTexts: root.sliceTexts; rotation: root.holderAngle + root.faceAngle }
-                    WheelLayer { anchors.fill: parent; name: "wheels/gloss" }
+                    // While the won slice pulses, what lies beneath the pulse is one picture instead.
+                    CachedLayer {
+                        objectName: "faceStill"
+                        anchors.fill: parent
+                        kept: !root.spinning && root.highlighted
+
+                        WheelFace { anchors.fill: parent; name: root.face; sliceTexts: root.sliceTexts; rotation: root.holderAngle + root.faceAngle }
+                        WheelLayer { anchors.fill: parent; name: "wheels/gloss" }
+                    }
                     WheelLayer {
                         anchors.fill: parent
                         visible: root.highlighted

@@ -45,21 +45,36 @@ WheelAnimation {
                 anchors.fill: parent
                 transform: Scale { origin.x: root.width / 2; xScale: root.facing }
 
-                WheelFace { anchors.fill: parent; name: root.face; sliceTexts: root.sliceTexts; rotation: root.holderAngle + root.faceAngle }
-                WheelLayer { anchors.fill: parent; name: "wheels/gloss" }
-                WheelLayer {
+                // While the wheel stands still its face, texts, pins, gloss and rim are one picture, drawn once; while it
+                // turns, a copy would be made anew in every frame.
+                CachedLayer {
+                    objectName: "wheelStill"
                     anchors.fill: parent
-                    visible: root.highlighted
-                    name: "wheels/highlight"
+                    kept: !root.spinning && !root.highlighted
 
-                    SequentialAnimation on opacity {
-                        running: root.highlighted && root.visible
-                        loops: Animation.Infinite
-                        NumberAnimation { from: 0.45; to: 1; duration: Style.normal }
-                        NumberAnimation { to: 0.45; duration: Style.normal }
+                    // While the won slice pulses, what lies beneath the pulse is one picture instead.
+                    CachedLayer {
+                        objectName: "faceStill"
+                        anchors.fill: parent
+                        kept: !root.spinning && root.highlighted
+
+                        WheelFace { anchors.fill: parent; name: root.face; sliceTexts: root.sliceTexts; rotation: root.holderAngle + root.faceAngle }
+                        WheelLayer { anchors.fill: parent; name: "wheels/gloss" }
                     }
+                    WheelLayer {
+                        anchors.fill: parent
+                        visible: root.highlighted
+                        name: "wheels/highlight"
+
+                        SequentialAnimation on opacity {
+                            running: root.highlighted && root.visible
+                            loops: Animation.Infinite
+                            NumberAnimation { from: 0.45; to: 1; duration: Style.normal }
+                            NumberAnimation { to: 0.45; duration: Style.normal }
+                        }
+                    }
+                    WheelLayer { anchors.fill: parent; name: "wheels/rim" + root.trim }
                 }
-                WheelLayer { anchors.fill: parent; name: "wheels/rim" + root.trim }
                 WheelLights { anchors.fill: parent; racing: root.spinning || root.highlighted }
                 Picture { id: hub; anchors.centerIn: parent; width: root.width * 0.24; name: "wheels/hub" + root.trim; Shine { mask: hub.name } }
                 Picture {

@@ -6,6 +6,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 // Each of the two is drawn in a square this size, over the same flat colour.
@@ -17,12 +20,18 @@ constexpr int PIXEL_TOLERANCE = 6;
 // its place have smooth ones: they differ by up to this much on those edges. A ray out of place, or of another
 // colour or light, is far more.
 constexpr int SHAPES_TOLERANCE = 24;
+// Those steps lie to either side of the smooth edge and even out over a few pixels: over any square of BLOCK pixels a
+// side, shapes drawn in the picture's place are as light as it, to within BLOCK_TOLERANCE levels of each colour on
+// average. A ray or a glow too light or too dark by a few levels, all along, is not.
+constexpr int BLOCK = 8;
+constexpr double BLOCK_TOLERANCE = 5;
 
 // Draws `item` (QML, sized and placed by %1 to %5 as `Picture` is) beside a Picture named NAME, turned by ANGLE, scaled
 // by SCALE and seen at OPACITY, and fails unless the two look the same pixel for pixel. Both stand in the top left
-// corner of the scene, which is best at 1920x1080.
+// corner of the scene, which is best at 1920x1080. With `blocks`, it also fails unless they are as light on average
+// over each square of BLOCK pixels.
 void Compare(Rig& rig, const QString& name, double angle, double scale, double opacity, const QString& tint,
-             const QString& item, int tolerance)
+             const QString& item, int tolerance, bool blocks = false)
 {
     rig.RequireStarted();
     const QString placed = QString("width: %1 / %4; height: width; name: \"%2\"; rotation: %3; scale: %4; opacity: %5; "
@@ -76,6 +85,28 @@ Rectangle {
     if (worst > tolerance)
         throw JourneyFailure(
             QString("the layer differs from the picture by %1 at %2, %3").arg(worst).arg(where.x()).arg(where.y()));
+    if (!blocks)
+        return;
+    for (int top = 0; top + BLOCK <= side; top += BLOCK) {
+        for (int left = 0; left + BLOCK <= side; left += BLOCK) {
+            std::array<int, 3> lighter = {};
+            for (int y = top; y < top + BLOCK; ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+                for (int x = left; x < left + BLOCK; ++x) {
+                    lighter[0] += qRed(row[x + side]) - qRed(row[x]);
+                    lighter[1] += qGreen(row[x + side]) - qGreen(row[x]);
+                    lighter[2] += qBlue(row[x + side]) - qBlue(row[x]);
+                }
+            }
+            const double most = std::ranges::max(lighter, {}, [](int sum) { return std::abs(sum); });
+            if (std::abs(most) / (BLOCK * BLOCK) > BLOCK_TOLERANCE)
+                throw JourneyFailure(QString("the layer is %1 levels %2 than the picture on average at %3, %4")
+                                         .arg(std::abs(most) / (BLOCK * BLOCK), 0, 'f', 1)
+                                         .arg(most > 0 ? "lighter" : "darker")
+                                         .arg(left)
+                                         .arg(top));
+        }
+    }
 }
 
 // A wheel's layer, such as "wheels/rim", turned by ANGLE, scaled by SCALE (1) and seen at OPACITY (1), is drawn as a
@@ -88,12 +119,12 @@ const Command LAYER_MATCHES("layer-matches", [](Rig& rig, const Line& line) {
 });
 
 // The rays behind a wheel, turned by ANGLE, scaled by SCALE (1), seen at OPACITY (1) and tinted TINT (white), look
-// as the picture of a sunburst does, but for the steps of its texels.
+// as the picture of a sunburst does, but for the steps of its texels, which even out over a few pixels.
 const Command SUNBURST_MATCHES("sunburst-matches", [](Rig& rig, const Line& line) {
     const double scale = line.Texts().size() > 1 ? line.Number(1) : 1;
     const double opacity = line.Texts().size() > 2 ? line.Number(2) : 1;
     const QString tint = line.Texts().size() > 3 ? line.Text(3) : "white";
-    Compare(rig, "ui/sunburst", line.Number(0), scale, opacity, tint, "WheelSunburst", SHAPES_TOLERANCE);
+    Compare(rig, "ui/sunburst", line.Number(0), scale, opacity, tint, "WheelSunburst", SHAPES_TOLERANCE, true);
 });
 
 } // namespace

@@ -32,7 +32,10 @@ QSGGeometry* Shapes(const QRectF& area, QColor tint)
     std::vector<QSGGeometry::ColoredPoint2D> corners;
     corners.reserve(1 + (STEPS.size() - 1) * AROUND);
     const auto shaded = [&](qreal x, qreal y, qreal light) {
-        const auto channel = [&](int value) { return static_cast<uchar>(std::lround(light * value)); };
+        // As the picture's own pixels are: its light to a level, multiplied by the tint and rounded down. Where
+        // many small lights lie over each other, the levels that rounding leaves out add up.
+        const long level = std::lround(light * 255);
+        const auto channel = [&](int value) { return static_cast<uchar>(level * value / 255); };
         QSGGeometry::ColoredPoint2D point;
         point.set(float(x), float(y), channel(qRed(colour)), channel(qGreen(colour)), channel(qBlue(colour)),
                   channel(qAlpha(colour)));

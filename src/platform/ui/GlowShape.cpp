@@ -1,9 +1,9 @@
 #include "platform/ui/GlowShape.h"
 
+#include "platform/ui/ShadedShapes.h"
+
 #include <QQuickWindow>
-#include <QSGGeometryNode>
 #include <QSGRendererInterface>
-#include <QSGVertexColorMaterial>
 
 #include <array>
 #include <cmath>
@@ -60,12 +60,7 @@ QSGGeometry* Shapes(const QRectF& area, QColor tint)
             indices.insert(indices.end(), {at(ring, corner), at(ring + 1, corner), at(ring + 1, corner + 1),
                                            at(ring, corner), at(ring + 1, corner + 1), at(ring, corner + 1)});
     }
-    auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), int(corners.size()),
-                                     int(indices.size()), QSGGeometry::UnsignedShortType);
-    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-    std::ranges::copy(corners, geometry->vertexDataAsColoredPoint2D());
-    std::ranges::copy(indices, geometry->indexDataAsUShort());
-    return geometry;
+    return ShadedTriangles(corners, indices);
 }
 
 } // namespace
@@ -86,13 +81,5 @@ QSGNode* GlowShape::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data)
         delete oldNode;
         return nullptr;
     }
-    auto* node = static_cast<QSGGeometryNode*>(oldNode);
-    if (!node) {
-        node = new QSGGeometryNode;
-        node->setMaterial(new QSGVertexColorMaterial);
-        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-    }
-    node->setGeometry(Shapes(area, tint));
-    node->markDirty(QSGNode::DirtyGeometry);
-    return node;
+    return ShadedNode(oldNode, Shapes(area, tint));
 }

@@ -1,14 +1,12 @@
 import QtQuick
 import Felmarsh.Platform
 
-Picture {
+GlowShape {
     id: root
 
     property bool pulsing
 
-    name: "ui/glow"
     tint: Style.textGold
-    fillMode: Picture.Stretch
 
     SequentialAnimation on scale {
         running: root.pulsing && root.visible

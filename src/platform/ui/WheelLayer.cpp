@@ -253,12 +253,16 @@ void WheelLayer::geometryChange(const QRectF& now, const QRectF& before)
         update();
 }
 
+QRectF WheelLayer::Placed() const
+{
+    return Pictures::Place(name, boundingRect());
+}
+
 QSGNode* WheelLayer::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     if (!isVisible())
         return oldNode;
-    const QRectF area =
-        name().isEmpty() || Pictures::NaturalSize(name).isEmpty() ? QRectF() : Pictures::Place(name, boundingRect());
+    const QRectF area = name().isEmpty() || Pictures::NaturalSize(name).isEmpty() ? QRectF() : Placed();
     if (area.isEmpty()) {
         delete oldNode;
         return nullptr;

@@ -22,6 +22,8 @@ public:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+    // Where the picture stands in the item: fitted, keeping its shape.
+    virtual QRectF Placed() const;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 

@@ -2,11 +2,10 @@
 
 #include "platform/scene/Stage.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/ShadedShapes.h"
 
 #include <QQuickWindow>
-#include <QSGGeometryNode>
 #include <QSGRendererInterface>
-#include <QSGVertexColorMaterial>
 
 #include <array>
 #include <cmath>
@@ -125,12 +124,7 @@ QSGGeometry* Shapes(const QRectF& area, QColor tint, qreal edge)
             indices.insert(indices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
         }
     }
-    auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), int(corners.size()),
-                                     int(indices.size()), QSGGeometry::UnsignedShortType);
-    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-    std::ranges::copy(corners, geometry->vertexDataAsColoredPoint2D());
-    std::ranges::copy(indices, geometry->indexDataAsUShort());
-    return geometry;
+    return ShadedTriangles(corners, indices);
 }
 
 } // namespace
@@ -153,13 +147,5 @@ QSGNode* WheelSunburst::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* d
     }
     // The picture would be painted with as many texels as it has pixels on the screen, before the item's scale.
     const qreal texels = std::min<qreal>(area.width() * Stage::PixelScale(), 4096);
-    auto* node = static_cast<QSGGeometryNode*>(oldNode);
-    if (!node) {
-        node = new QSGGeometryNode;
-        node->setMaterial(new QSGVertexColorMaterial);
-        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-    }
-    node->setGeometry(Shapes(area, tint, EDGE_TEXELS * SIDE / texels));
-    node->markDirty(QSGNode::DirtyGeometry);
-    return node;
+    return ShadedNode(oldNode, Shapes(area, tint, EDGE_TEXELS * SIDE / texels));
 }

@@ -20,28 +20,45 @@ constexpr int PIXEL_TOLERANCE = 6;
 // its place have smooth ones: they differ by up to this much on those edges. A ray out of place, or of another
 // colour or light, is far more.
 constexpr int SHAPES_TOLERANCE = 24;
+// A soft light has no edges: shapes drawn in place of its picture differ only where the picture's light fades along
+// a circle and theirs along a chord, and by the rounding of either, by a level or two; on average over a square, by
+// about one. A ring of the light a few levels too light or too dark is more, on average too.
+constexpr int GLOW_TOLERANCE = 3;
+constexpr double GLOW_BLOCK_TOLERANCE = 2;
 // Those steps lie to either side of the smooth edge and even out over a few pixels: over any square of BLOCK pixels a
 // side, shapes drawn in the picture's place are as light as it, to within BLOCK_TOLERANCE levels of each colour on
 // average. A ray or a glow too light or too dark by a few levels, all along, is not.
 constexpr int BLOCK = 8;
 constexpr double BLOCK_TOLERANCE = 5;
 
-// Draws `item` (QML, sized and placed by %1 to %5 as `Picture` is) beside a Picture named NAME, turned by ANGLE, scaled
-// by SCALE and seen at OPACITY, and fails unless the two look the same pixel for pixel. Both stand in the top left
-// corner of the scene, which is best at 1920x1080. With `blocks`, it also fails unless they are as light on average
-// over each square of BLOCK pixels.
-void Compare(Rig& rig, const QString& name, double angle, double scale, double opacity, const QString& tint,
-             const QString& item, int tolerance, bool blocks = false)
+// How the two are drawn.
+struct Look {
+    double angle = 0;
+    double scale = 1;
+    double opacity = 1;
+    QString tint = "white";
+    // Height over width, and whether the picture is stretched to it rather than fitted.
+    double aspect = 1;
+    bool stretched = false;
+};
+
+// Draws `item` (QML, sized and placed as `Picture` is) beside a Picture named NAME, both with the look's shape, angle,
+// scale, opacity and tint, and fails unless the two look the same pixel for pixel. Both stand in the top left corner
+// of the scene, which is best at 1920x1080. With a `blockTolerance`, it also fails unless they are as light on average
+// over each square of BLOCK pixels, to within that many levels.
+void Compare(Rig& rig, const QString& name, const Look& look, const QString& item, int tolerance,
+             double blockTolerance = 0)
 {
     rig.RequireStarted();
-    const QString placed = QString("width: %1 / %4; height: width; name: \"%2\"; rotation: %3; scale: %4; opacity: %5; "
-                                   "tint: \"%6\"")
+    const QString placed = QString("width: %1 / %4; height: width * %7; name: \"%2\"; rotation: %3; scale: %4; "
+                                   "opacity: %5; tint: \"%6\"")
                                .arg(CELL)
                                .arg(name)
-                               .arg(angle)
-                               .arg(scale)
-                               .arg(opacity)
-                               .arg(tint);
+                               .arg(look.angle)
+                               .arg(look.scale)
+                               .arg(look.opacity)
+                               .arg(look.tint)
+                               .arg(look.aspect);
     QQmlComponent view(Stage::Engine());
     view.setData(QString(R"(
 import QtQuick
@@ -53,12 +70,12 @@ Rectangle {
     height: %1
     color: "#3a5f9e"
 
-    Picture { x: (%1 - width) / 2; y: x; %2 }
+    Picture { x: (%1 - width) / 2; y: (%1 - height) / 2; fillMode: %4; %2 }
     %3 { x: %1 + (%1 - width) / 2; y: (%1 - height) / 2; %2 }
 }
 )")
                      .arg(CELL)
-                     .arg(placed, item)
+                     .arg(placed, item, look.stretched ? "Picture.Stretch" : "Picture.Fit")
                      .toUtf8(),
                  {});
     QQuickItem* cells = Stage::Instantiate(view, Stage::Scene());
@@ -85,7 +102,7 @@ Rectangle {
     if (worst > tolerance)
         throw JourneyFailure(
             QString("the layer differs from the picture by %1 at %2, %3").arg(worst).arg(where.x()).arg(where.y()));
-    if (!blocks)
+    if (blockTolerance == 0)
         return;
     for (int top = 0; top + BLOCK <= side; top += BLOCK) {
         for (int left = 0; left + BLOCK <= side; left += BLOCK) {
@@ -99,7 +116,7 @@ Rectangle {
                 }
             }
             const double most = std::ranges::max(lighter, {}, [](int sum) { return std::abs(sum); });
-            if (std::abs(most) / (BLOCK * BLOCK) > BLOCK_TOLERANCE)
+            if (std::abs(most) / (BLOCK * BLOCK) > blockTolerance)
                 throw JourneyFailure(QString("the layer is %1 levels %2 than the picture on average at %3, %4")
                                          .arg(std::abs(most) / (BLOCK * BLOCK), 0, 'f', 1)
                                          .arg(most > 0 ? "lighter" : "darker")
@@ -113,18 +130,40 @@ Rectangle {
 // Picture of the same name is, pixel for pixel: its tiles leave out no pixel that the picture draws, and draw none
 // twice.
 const Command LAYER_MATCHES("layer-matches", [](Rig& rig, const Line& line) {
-    const double scale = line.Texts().size() > 2 ? line.Number(2) : 1;
-    const double opacity = line.Texts().size() > 3 ? line.Number(3) : 1;
-    Compare(rig, line.Text(0), line.Number(1), scale, opacity, "white", "WheelLayer", PIXEL_TOLERANCE);
+    Look look{.angle = line.Number(1)};
+    if (line.Texts().size() > 2)
+        look.scale = line.Number(2);
+    if (line.Texts().size() > 3)
+        look.opacity = line.Number(3);
+    Compare(rig, line.Text(0), look, "WheelLayer", PIXEL_TOLERANCE);
 });
 
 // The rays behind a wheel, turned by ANGLE, scaled by SCALE (1), seen at OPACITY (1) and tinted TINT (white), look
 // as the picture of a sunburst does, but for the steps of its texels, which even out over a few pixels.
 const Command SUNBURST_MATCHES("sunburst-matches", [](Rig& rig, const Line& line) {
-    const double scale = line.Texts().size() > 1 ? line.Number(1) : 1;
-    const double opacity = line.Texts().size() > 2 ? line.Number(2) : 1;
-    const QString tint = line.Texts().size() > 3 ? line.Text(3) : "white";
-    Compare(rig, "ui/sunburst", line.Number(0), scale, opacity, tint, "WheelSunburst", SHAPES_TOLERANCE, true);
+    Look look{.angle = line.Number(0)};
+    if (line.Texts().size() > 1)
+        look.scale = line.Number(1);
+    if (line.Texts().size() > 2)
+        look.opacity = line.Number(2);
+    if (line.Texts().size() > 3)
+        look.tint = line.Text(3);
+    Compare(rig, "ui/sunburst", look, "WheelSunburst", SHAPES_TOLERANCE, BLOCK_TOLERANCE);
+});
+
+// A soft light, as high as ASPECT times its width, turned by ANGLE (0), scaled by SCALE (1), seen at OPACITY (1) and
+// tinted TINT (white), looks as the picture of a glow stretched to that shape does, to within a few levels.
+const Command GLOW_MATCHES("glow-matches", [](Rig& rig, const Line& line) {
+    Look look{.aspect = line.Number(0), .stretched = true};
+    if (line.Texts().size() > 1)
+        look.angle = line.Number(1);
+    if (line.Texts().size() > 2)
+        look.scale = line.Number(2);
+    if (line.Texts().size() > 3)
+        look.opacity = line.Number(3);
+    if (line.Texts().size() > 4)
+        look.tint = line.Text(4);
+    Compare(rig, "ui/glow", look, "GlowShape", GLOW_TOLERANCE, GLOW_BLOCK_TOLERANCE);
 });
 
 } // namespace

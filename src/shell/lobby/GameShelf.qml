@@ -48,6 +48,14 @@ Flickable {
         reveal.restart()
     }
 
+    // Whether any of the span from `left`, `span` wide, lies on the screen now; whether any of a tall tile does.
+    function shows(left, span) {
+        return left < contentX + width && left + span > contentX
+    }
+    function showsTile(tall) {
+        return shows(tiles.x + tall.x, tall.width)
+    }
+
     NumberAnimation { id: reveal; target: root; property: "contentX"; duration: Style.normal; easing.type: Easing.OutCubic }
 
     SidewaysWheel { view: root }
@@ -88,7 +96,11 @@ Flickable {
                 singleMode: root.lobby.singleTabShown
                 onMultiMenuActiveChanged: if (multiMenuActive) root.bringIntoView(tiles.x + x, width)
 
-                GameTileFace { tile: game; drawn: Math.abs(tiles.x + game.x - root.contentX - root.width / 2) < root.width }
+                GameTileFace {
+                    tile: game
+                    drawn: Math.abs(tiles.x + game.x - root.contentX - root.width / 2) < root.width
+                    onScreen: root.shows(tiles.x + game.x, game.width)
+                }
             }
         }
         Repeater {
@@ -109,6 +121,7 @@ Flickable {
                 caption: modelData.caption
                 picture: modelData.picture
                 tone: modelData.tone
+                onScreen: root.shows(tiles.x + x, width)
             }
         }
     }

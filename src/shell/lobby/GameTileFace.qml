@@ -9,6 +9,9 @@ Item {
     required property var tile
     // Drawing forty pictures and captions at once would hold up the lobby, so each waits until it nears the screen.
     property bool drawn: true
+    // Off the screen its plate and picture are not drawn: without a graphics card, the layers of tiles that do not
+    // show cost nearly as much as those that do.
+    property bool onScreen: true
 
     anchors.fill: parent
 
@@ -18,9 +21,10 @@ Item {
         interactable: !root.tile.multiMenuActive
         onClicked: root.tile.ModeSelectedPressed()
 
-        Panel { anchors { fill: parent; margins: 3 } }
+        Panel { anchors { fill: parent; margins: 3 } visible: root.onScreen }
         Picture {
             anchors.fill: parent
+            visible: root.onScreen
             name: root.drawn && root.tile.modeName ? "lobby/tiles/" + root.tile.modeID : ""
         }
         TileCaption { text: root.tile.modeName; visible: root.drawn }
@@ -31,7 +35,7 @@ Item {
             height: 46
             scale: root.tile.singleMode ? 0 : 1
             // Hidden, and so not painted, while it is shrunk away.
-            visible: scale > 0
+            visible: scale > 0 && root.onScreen
             tone: "gold"
             radius: height / 2
 

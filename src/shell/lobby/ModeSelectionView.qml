@@ -26,7 +26,7 @@ ModeSelection {
         tallTiles: [
             TournamentModuleManagerView { width: shelf.tallTileSize.width; height: shelf.tallTileSize.height; flightArea: root },
             JackpotModuleManagerView { width: shelf.tallTileSize.width; height: shelf.tallTileSize.height; flightArea: root },
-            PromoModuleView { width: shelf.tallTileSize.width; height: shelf.tallTileSize.height }
+            PromoModuleView { id: promo; width: shelf.tallTileSize.width; height: shelf.tallTileSize.height; onScreen: shelf.showsTile(promo) }
         ]
     }
     Item {

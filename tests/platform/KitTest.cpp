@@ -1,4 +1,5 @@
 #include "platform/scene/Component.h"
+#include "platform/scene/QuickInternals.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/Button.h"
@@ -6,6 +7,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/PixelLayer.h"
+#include "platform/ui/RasterItem.h"
 #include "support/TestStage.h"
 
 #include <QDir>
@@ -278,6 +280,25 @@ TEST_F(Kit, PictureFollowsItsRegisteredImageAndTint)
     image.fill(Qt::yellow);
     Pictures::Register("profile", image);
     EXPECT_EQ(Stage::Window()->grabWindow().pixelColor(50, 50), QColor(Qt::red));
+}
+
+TEST_F(Kit, PictureLeftUnpaintedWhileCulledShowsWhenNextDrawn)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(QColor(200, 100, 40));
+    Pictures::Register("ground", image);
+    Load(R"(Item { objectName: "holder"; visible: false
+                Picture { name: "ground"; width: 100; height: 100 } })");
+    QQuickItem* holder = Named("holder");
+    holder->setVisible(true);
+    SetCulled(holder, true);
+    RasterItem::SetPaintingCulled(false);
+    const QColor without = Stage::Window()->grabWindow().pixelColor(50, 50);
+    RasterItem::SetPaintingCulled(true);
+    EXPECT_NE(without, QColor(200, 100, 40));
+
+    SetCulled(holder, false);
+    EXPECT_EQ(Stage::Window()->grabWindow().pixelColor(50, 50), QColor(200, 100, 40));
 }
 
 TEST_F(Kit, PictureOverlayLooksAsALayerOverItWould)

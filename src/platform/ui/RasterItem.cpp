@@ -1,6 +1,7 @@
 #include "platform/ui/RasterItem.h"
 
 #include "platform/scene/GameLoop.h"
+#include "platform/scene/QuickInternals.h"
 #include "platform/scene/Stage.h"
 
 #include <QCache>
@@ -165,6 +166,18 @@ using Texture = std::shared_ptr<const Uploaded>;
 // The textures on the screen now, and the images that the next scene or popup is likely to want again.
 QHash<QString, std::weak_ptr<const Uploaded>> liveTextures;
 QCache<QString, QImage> recentImages(IMAGE_CACHE_BYTES);
+// Whether culled items are painted now, and those left unpainted meanwhile: they are painted when next drawn.
+bool paintingCulled = true;
+QSet<RasterItem*> unpainted;
+
+// Whether the item is to be left unpainted for now.
+bool LeftUnpainted(RasterItem* item)
+{
+    if (paintingCulled || !IsCulled(item))
+        return false;
+    unpainted.insert(item);
+    return true;
+}
 
 // Whether every pixel is fully opaque.
 bool IsOpaque(const QImage& image)
@@ -462,6 +475,8 @@ void PaintAhead::Run()
     for (RasterItem* item : std::exchange(waiting, {})) {
         if (!item->PaintsOnAnyThread() || !item->isVisible() || item->painted || item->PaintedArea().isEmpty())
             continue;
+        if (LeftUnpainted(item))
+            continue;
         const QRectF area = item->PaintedArea();
         const QSize pixels = PixelsFor(area.size(), Stage::PixelScale() * item->Resolution());
         const QString look = item->LookKey();
@@ -520,6 +535,18 @@ RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
 RasterItem::~RasterItem()
 {
     PaintAhead::Remove(this);
+    unpainted.remove(this);
+}
+
+void RasterItem::SetPaintingCulled(bool paints)
+{
+    paintingCulled = paints;
+    if (!paints)
+        return;
+    for (RasterItem* item : std::exchange(unpainted, {})) {
+        PaintAhead::Add(item);
+        item->update();
+    }
 }
 
 void RasterItem::Repaint()
@@ -604,6 +631,8 @@ void RasterItem::PaintRows(uchar* bits, qsizetype bytesPerLine, QSize pixels, in
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
+    if (LeftUnpainted(this))
+        return oldNode;
     const QImage ahead = std::exchange(paintedAhead, {});
     if (!isVisible())
         return oldNode;

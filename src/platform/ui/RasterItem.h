@@ -27,6 +27,10 @@ public:
     explicit RasterItem(QQuickItem* parent = nullptr);
     ~RasterItem() override;
 
+    // While off, as during a grab that leaves out what is culled, a culled item is not painted: it would not show,
+    // and what it painted would stay in the pictures' cache. It is painted when next drawn once this is on again.
+    static void SetPaintingCulled(bool paints);
+
 protected:
     // Paints in the item's own coordinates. May run on the render thread, while the game's thread waits.
     virtual void Paint(QPainter& painter) const = 0;

@@ -4,6 +4,7 @@
 #include "platform/scene/QuickInternals.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Cover.h"
+#include "platform/ui/RasterItem.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -224,7 +225,11 @@ void Still::Take()
         if (item != takeIn && SetCulled(item, true))
             leftOut.append(item);
     }
+    // What the grab leaves out is not painted for it: the pictures of a popup that has not been drawn yet would
+    // otherwise be painted only to be kept in the pictures' cache.
+    RasterItem::SetPaintingCulled(false);
     QImage grabbed = window->grabWindow();
+    RasterItem::SetPaintingCulled(true);
     for (QQuickItem* item : std::as_const(leftOut))
         SetCulled(item, false);
     if (grabbed.size() != window->size() * window->devicePixelRatio()) {

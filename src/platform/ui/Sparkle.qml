@@ -17,6 +17,7 @@ Item {
 
         Picture {
             id: star
+            objectName: "sparkleStar"
 
             required property int index
             // Irrational steps scatter the stars evenly, without drawing on the game's random source.
@@ -33,6 +34,8 @@ Item {
             SequentialAnimation {
                 running: root.visible
                 loops: Animation.Infinite
+                // A star that was hidden halfway through its twinkle waits unseen, as at first, rather than still.
+                PropertyAction { target: star; property: "scale"; value: 0 }
                 PauseAnimation { duration: star.index * 370 % 1100 }
                 NumberAnimation { target: star; property: "scale"; from: 0; to: 1; duration: Style.slow; easing.type: Easing.OutQuad }
                 NumberAnimation { target: star; property: "scale"; to: 0; duration: Style.slow; easing.type: Easing.InQuad }

@@ -48,9 +48,13 @@ Flickable {
         reveal.restart()
     }
 
-    // Whether any of the span from `left`, `span` wide, lies on the screen now; whether any of a tall tile does.
+    // How far beyond its bounds a tile draws: its plate's shadow, and the badge of hand counts that stands out at its
+    // top left, the more as it swells in.
+    readonly property real tileReach: Style.gap
+    // Whether any of the span from `left`, `span` wide, or of what a tile there draws, lies on the screen now; whether
+    // any of a tall tile does.
     function shows(left, span) {
-        return left < contentX + width && left + span > contentX
+        return left - tileReach < contentX + width && left + span + tileReach > contentX
     }
     function showsTile(tall) {
         return shows(tiles.x + tall.x, tall.width)

@@ -29,6 +29,7 @@ Item {
         }
         TileCaption { text: root.tile.modeName; visible: root.drawn }
         Panel {
+            objectName: "handCountsBadge"
             x: -6
             y: -8
             width: 150

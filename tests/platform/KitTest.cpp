@@ -19,6 +19,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 class Kit : public testing::Test {
@@ -282,6 +284,20 @@ TEST_F(Kit, PictureFollowsItsRegisteredImageAndTint)
     EXPECT_EQ(Stage::Window()->grabWindow().pixelColor(50, 50), QColor(Qt::red));
 }
 
+// A flat colour that counts its paintings. It is large enough to be painted ahead, in several bands at once.
+class CountedFill : public RasterItem {
+public:
+    mutable std::atomic<int> paintings = 0;
+
+protected:
+    void Paint(QPainter& painter) const override
+    {
+        ++paintings;
+        painter.fillRect(boundingRect(), QColor(40, 100, 200));
+    }
+    bool PaintsOnAnyThread() const override { return true; }
+};
+
 TEST_F(Kit, PictureLeftUnpaintedWhileCulledShowsWhenNextDrawn)
 {
     QImage image(8, 8, QImage::Format_RGB32);
@@ -290,15 +306,24 @@ TEST_F(Kit, PictureLeftUnpaintedWhileCulledShowsWhenNextDrawn)
     Load(R"(Item { objectName: "holder"; visible: false
                 Picture { name: "ground"; width: 100; height: 100 } })");
     QQuickItem* holder = Named("holder");
+    auto* fill = new CountedFill;
+    fill->setParent(holder);
+    fill->setPosition({200, 0});
+    fill->setSize({800, 600});
+    fill->setParentItem(holder);
     holder->setVisible(true);
     SetCulled(holder, true);
     RasterItem::SetPaintingCulled(false);
     const QColor without = Stage::Window()->grabWindow().pixelColor(50, 50);
     RasterItem::SetPaintingCulled(true);
     EXPECT_NE(without, QColor(200, 100, 40));
+    EXPECT_EQ(fill->paintings, 0);
 
     SetCulled(holder, false);
-    EXPECT_EQ(Stage::Window()->grabWindow().pixelColor(50, 50), QColor(200, 100, 40));
+    const QImage drawn = Stage::Window()->grabWindow();
+    EXPECT_EQ(drawn.pixelColor(50, 50), QColor(200, 100, 40));
+    EXPECT_EQ(drawn.pixelColor(600, 300), QColor(40, 100, 200));
+    EXPECT_GT(fill->paintings, 0);
 }
 
 TEST_F(Kit, PictureOverlayLooksAsALayerOverItWould)

@@ -342,6 +342,56 @@ TEST_F(Kit, PictureOverlayLooksAsALayerOverItWould)
     EXPECT_NEAR(painted.blue(), layered.blue(), 1);
 }
 
+TEST_F(Kit, PanelWithAWellInsideLooksAsAWellLaidOverIt)
+{
+    ASSERT_EQ(Stage::PixelScale(), 1) << "the insets below are in the screen's pixels";
+    // Beside each, a Panel with a Well laid over it. An inset of 4.5 puts the well's edges between pixels.
+    constexpr int APART = 400;
+    Load(R"(component Layered: Item {
+                property real inset
+                width: 300; height: 150
+                Panel { anchors.fill: parent; gilded: true }
+                Well { anchors { fill: parent; margins: parent.inset } radius: Style.radius - parent.inset }
+            }
+            component Inside: Panel { property real inset; width: 300; height: 150; gilded: true; wellInset: inset }
+            Layered { x: 40; y: 40; inset: 5 }
+            Inside { objectName: "whole"; x: 440; y: 40; inset: 5 }
+            Layered { x: 40; y: 240; inset: 4.5 }
+            Inside { objectName: "between"; x: 440; y: 240; inset: 4.5 })");
+    const auto differs = [&](const char* name) {
+        const QImage drawn = Stage::Window()->grabWindow();
+        const QRect plate = Named(name)->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect();
+        int most = 0;
+        for (int y = plate.top(); y <= plate.bottom(); ++y) {
+            for (int x = plate.left(); x <= plate.right(); ++x) {
+                const QColor a = drawn.pixelColor(x - APART, y), b = drawn.pixelColor(x, y);
+                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                 std::abs(a.blue() - b.blue())});
+            }
+        }
+        return most;
+    };
+    const auto wellsApart = [&](const char* name) {
+        const QList<QQuickItem*> children = Named(name)->childItems();
+        return std::ranges::count_if(children, [](QQuickItem* child) { return child->isVisible(); });
+    };
+    RunFrames(1);
+    // Painted in, it differs only by the rounding of blending.
+    EXPECT_LE(differs("whole"), 2);
+    EXPECT_EQ(wellsApart("whole"), 0);
+    EXPECT_LE(differs("between"), 2);
+    EXPECT_EQ(wellsApart("between"), 1);
+
+    // It follows its size onto and off the screen's pixels.
+    Named("whole")->setWidth(300.5);
+    EXPECT_EQ(wellsApart("whole"), 1);
+    Named("whole")->setWidth(300);
+    Named("between")->setProperty("inset", 4);
+    RunFrames(1);
+    EXPECT_EQ(wellsApart("between"), 0);
+    EXPECT_LE(differs("whole"), 2);
+}
+
 TEST_F(Kit, CachedLayerLooksAsItsChildrenDrawnApartAndFollowsTheirChanges)
 {
     // The same card twice, its shadow outside its bounds: drawn apart, and through a layer.

@@ -1,7 +1,10 @@
 #include "platform/ui/Plate.h"
 
+#include "platform/scene/Stage.h"
+
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 
 namespace {
 
@@ -223,7 +226,55 @@ void PaintBubble(QPainter& painter, const Shape& shape, const Tone& tone, Qt::Ed
     painter.drawPath(shape.Path().united(tail));
 }
 
+// Whether a length in layout units is a whole number of the screen's pixels.
+bool OnWholePixels(qreal length)
+{
+    const qreal pixels = length * Stage::PixelScale();
+    return std::abs(pixels - std::round(pixels)) < 0.01;
+}
+
 } // namespace
+
+bool Plate::PaintsWell() const
+{
+    return wellInset > 0 && OnWholePixels(wellInset) && OnWholePixels(width()) && OnWholePixels(height());
+}
+
+void Plate::Rewell()
+{
+    Repaint();
+    if (wellInset > 0 && !std::exchange(followsWell, true)) {
+        connect(this, &Plate::toneChanged, this, &Plate::Rewell);
+        connect(this, &Plate::radiusChanged, this, &Plate::Rewell);
+        // Once the stage has followed the window to its new scale.
+        for (const auto change : {&QWindow::widthChanged, &QWindow::heightChanged})
+            connect(Stage::Window(), change, this, &Plate::Rewell, Qt::QueuedConnection);
+        connect(Stage::Window(), &QWindow::screenChanged, this, &Plate::Rewell, Qt::QueuedConnection);
+    }
+    const bool apart = wellInset > 0 && !PaintsWell();
+    if (apart && !wellApart) {
+        wellApart = new Plate(this);
+        wellApart->finish = Sunken;
+        if (childItems().first() != wellApart)
+            wellApart->stackBefore(childItems().first());
+    }
+    if (!wellApart)
+        return;
+    wellApart->setVisible(apart);
+    if (apart) {
+        wellApart->tone = tone();
+        wellApart->radius = std::max<qreal>(radius - wellInset, 0);
+        wellApart->setPosition({wellInset, wellInset});
+        wellApart->setSize(size() - 2 * QSizeF(wellInset, wellInset));
+    }
+}
+
+void Plate::geometryChange(const QRectF& now, const QRectF& before)
+{
+    RasterItem::geometryChange(now, before);
+    if (wellInset > 0 && now.size() != before.size())
+        Rewell();
+}
 
 QRectF Plate::PaintedArea() const
 {
@@ -239,7 +290,8 @@ QRectF Plate::PaintedArea() const
 
 QString Plate::LookKey() const
 {
-    return tone() + QString::asprintf("|plate%d|%.1f|%d|%d|%.2f", finish(), radius(), gilded(), tail(), tailPosition());
+    return tone() + QString::asprintf("|plate%d|%.1f|%d|%d|%.2f|%.1f", finish(), radius(), gilded(), tail(),
+                                      tailPosition(), PaintsWell() ? wellInset() : 0);
 }
 
 void Plate::Paint(QPainter& painter) const
@@ -248,16 +300,24 @@ void Plate::Paint(QPainter& painter) const
     const Tone shades = Style::tone(tone);
     switch (finish) {
     case Glossy:
-        return PaintGlossy(painter, shape, shades, gilded);
+        PaintGlossy(painter, shape, shades, gilded);
+        break;
     case Raised:
-        return PaintRaised(painter, shape, shades, gilded);
+        PaintRaised(painter, shape, shades, gilded);
+        break;
     case Sunken:
-        return PaintSunken(painter, shape, shades, gilded);
+        PaintSunken(painter, shape, shades, gilded);
+        break;
     case Framed:
-        return PaintFramed(painter, shape, shades, painter.transform().map(PaintedArea().topLeft()));
+        PaintFramed(painter, shape, shades, painter.transform().map(PaintedArea().topLeft()));
+        break;
     case Banner:
-        return PaintBanner(painter, shape, shades);
+        PaintBanner(painter, shape, shades);
+        break;
     case Bubble:
-        return PaintBubble(painter, shape, shades, Qt::Edge(tail()), tailPosition);
+        PaintBubble(painter, shape, shades, Qt::Edge(tail()), tailPosition);
+        break;
     }
+    if (PaintsWell())
+        PaintSunken(painter, shape.Inset(wellInset), shades, false);
 }

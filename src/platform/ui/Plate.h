@@ -3,6 +3,8 @@
 #include "platform/ui/RasterItem.h"
 #include "platform/ui/Style.h"
 
+#include <QPointer>
+
 // The lit, shaded surface under every button, panel and banner. Its shadow falls outside its bounds.
 class Plate : public RasterItem {
     Q_OBJECT
@@ -27,6 +29,11 @@ public:
     // A bubble's tail: its edge, and its place along that edge from 0 to 1.
     KIT_PROPERTY(int, tail, Repaint, Qt::BottomEdge)
     KIT_PROPERTY(qreal, tailPosition, Repaint, 0.5)
+    // A sunken well of its tone this far inside it, as a Well laid over it looks; none at 0. Where the well's edges
+    // fall on the screen's pixels it is painted into the plate's own picture, which is then opaque inside: a Well is
+    // see-through and blended over the plate in every drawing. Elsewhere the edges would come out softer or harder
+    // than a Well's, so it is a Well of its own, drawn over the plate below its other children.
+    KIT_PROPERTY(qreal, wellInset, Rewell)
 
 public:
     using RasterItem::RasterItem;
@@ -36,4 +43,13 @@ protected:
     QRectF PaintedArea() const override;
     QString LookKey() const override;
     bool PaintsOnAnyThread() const override { return true; }
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    bool PaintsWell() const;
+    // Paints the well in, or lays one of its own over the plate, as its size and the screen's pixels now allow.
+    void Rewell();
+
+    QPointer<Plate> wellApart;
+    bool followsWell = false;
 };

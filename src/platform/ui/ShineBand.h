@@ -20,4 +20,8 @@ protected:
     QRectF PaintedArea() const override;
     QString LookKey() const override;
     qreal Resolution() const override;
+
+private:
+    // What the band is cut to.
+    QRectF Shape() const;
 };

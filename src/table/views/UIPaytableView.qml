@@ -22,8 +22,7 @@ UIPaytable {
     function columnX(bet) { return width - padding - (6 - bet) * columnWidth }
     function rowY(row) { return rowsTop + row * rowHeight }
 
-    Panel { anchors.fill: parent; gilded: !root.faded }
-    Well { anchors { fill: parent; margins: 5 } radius: Style.radius - 5 }
+    Panel { anchors.fill: parent; gilded: !root.faded; wellInset: 5 }
     Heading {
         objectName: "paytableHeading"
         x: root.padding

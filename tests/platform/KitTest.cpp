@@ -392,6 +392,48 @@ TEST_F(Kit, PanelWithAWellInsideLooksAsAWellLaidOverIt)
     EXPECT_LE(differs("whole"), 2);
 }
 
+TEST_F(Kit, PanelWithAWellInsideLooksAsAWellLaidOverItAtOtherScales)
+{
+    // At 0.6 and 0.8 the inset of 5 and the sizes are whole pixels, but the shadow's margin of 12 is not.
+    const QSize before = Stage::Window()->size();
+    Stage::Window()->resize(1152, 648);
+    RunFrames(2);
+    Load(R"(component Layered: Item {
+                property real inset
+                width: 300; height: 150
+                Panel { anchors.fill: parent; gilded: true }
+                Well { anchors { fill: parent; margins: parent.inset } radius: Style.radius - parent.inset }
+            }
+            component Inside: Panel { property real inset; width: 300; height: 150; gilded: true; wellInset: inset }
+            Layered { x: 40; y: 40; inset: 5 }
+            Inside { objectName: "scaled"; x: 440; y: 40; inset: 5 })");
+    // The second only changes the scale, not the size in layout units: what is drawn apart follows it too.
+    for (const QSize window : {QSize(1152, 648), QSize(1536, 864)}) {
+        Stage::Window()->resize(window);
+        RunFrames(10);
+        const qreal scale = Stage::PixelScale();
+        ASSERT_NEAR(scale, window.width() / 1920.0, 1e-9);
+        const int apart = qRound(400 * scale);
+        const QImage drawn = Stage::Window()->grabWindow();
+        const QRect plate = Named("scaled")->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect();
+        int most = 0;
+        for (int y = plate.top(); y <= plate.bottom(); ++y) {
+            for (int x = plate.left(); x <= plate.right(); ++x) {
+                const QColor a = drawn.pixelColor(x - apart, y), b = drawn.pixelColor(x, y);
+                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                 std::abs(a.blue() - b.blue())});
+            }
+        }
+        EXPECT_LE(most, 2) << "at " << scale;
+        EXPECT_EQ(
+            std::ranges::count_if(Named("scaled")->childItems(), [](QQuickItem* child) { return child->isVisible(); }),
+            1)
+            << "at " << scale << " its picture lies between the screen's pixels, so the well is drawn apart";
+    }
+    Stage::Window()->resize(before);
+    RunFrames(2);
+}
+
 TEST_F(Kit, CachedLayerLooksAsItsChildrenDrawnApartAndFollowsTheirChanges)
 {
     // The same card twice, its shadow outside its bounds: drawn apart, and through a layer.

@@ -237,7 +237,12 @@ bool OnWholePixels(qreal length)
 
 bool Plate::PaintsWell() const
 {
-    return wellInset > 0 && OnWholePixels(wellInset) && OnWholePixels(width()) && OnWholePixels(height());
+    // The picture reaches past the plate by its shadow, so that its pixels line up with the screen's only where the
+    // shadow's reach is whole pixels too; elsewhere both pictures are drawn between pixels, and the well painted in
+    // comes out softer or harder against the rim than one laid over it.
+    const QRectF area = PaintedArea();
+    return wellInset > 0 && OnWholePixels(wellInset) && OnWholePixels(width()) && OnWholePixels(height()) &&
+           OnWholePixels(area.left()) && OnWholePixels(area.top());
 }
 
 void Plate::Rewell()
@@ -253,8 +258,11 @@ void Plate::Rewell()
     }
     const bool apart = wellInset > 0 && !PaintsWell();
     if (apart && !wellApart) {
-        wellApart = new Plate(this);
+        // Given its parent once it is whole, so that it learns of the window and follows its scale as any item does.
+        wellApart = new Plate;
+        wellApart->setParent(this);
         wellApart->finish = Sunken;
+        wellApart->setParentItem(this);
         if (childItems().first() != wellApart)
             wellApart->stackBefore(childItems().first());
     }

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <atomic>
 #include <ctime>
 #include <iostream>
 #include <mutex>
@@ -224,6 +225,12 @@ constexpr Sight SIGHTS[] = {
     {"popup over the ten-hand table", "tap goalsButton ; see UIGoalsPopup ; wait 2"},
 };
 
+// What a screen costs while the player only looks at it.
+struct Idle {
+    double cores;
+    double framesPerSecond;
+};
+
 class DrawingSitting {
 public:
     // Measures the screens named, or all.
@@ -233,7 +240,7 @@ public:
 private:
     void Do(const QString& commands);
     std::pair<Samples, Samples> DrawBeside(ReferenceWindow& reference);
-    double CoresWhileIdle();
+    Idle WhileIdle();
 
     QStringList names;
     QTemporaryDir folder;
@@ -271,20 +278,26 @@ std::pair<Samples, Samples> DrawingSitting::DrawBeside(ReferenceWindow& referenc
     return {screen, plain};
 }
 
-// Processor time of the whole process, all its threads, over the time that passed, while the game runs in real
-// time and draws only when the screen asks for it.
-double DrawingSitting::CoresWhileIdle()
+// Processor time of the whole process, all its threads, over the time that passed, and the frames drawn in a second,
+// while the game runs in real time and draws only when the screen asks for it. A screen on which something moves
+// all the time is drawn in every frame, and costs that.
+Idle DrawingSitting::WhileIdle()
 {
     rig.SetDrawingFreely(true);
     const FramePacer pacer;
     RunFor(SETTLING_MS);
+    std::atomic<int> frames = 0;
+    const auto counting = QObject::connect(
+        Stage::Window(), &QQuickWindow::frameSwapped, Stage::Window(), [&frames] { ++frames; }, Qt::DirectConnection);
     QElapsedTimer wall;
     wall.start();
     const std::clock_t before = std::clock();
     RunFor(IDLE_MS);
-    const double cores = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / (wall.nsecsElapsed() / 1e9);
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    const double cores = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / seconds;
+    QObject::disconnect(counting);
     rig.SetDrawingFreely(false);
-    return cores;
+    return {cores, frames / seconds};
 }
 
 // With the ratio of the screen's figure to the reference window's, taken in the same turns.
@@ -301,10 +314,13 @@ void PrintDrawing(const QString& name, double milliseconds, double ratio)
     std::cout << std::endl;
 }
 
-void PrintCores(const QString& where, double cores)
+void PrintIdle(const QString& where, const Idle& idle)
 {
-    std::cout << qPrintable(QString("processor at %1").arg(where).leftJustified(68))
-              << qPrintable(QString("%1 cores").arg(cores, 6, 'f', 2)) << std::endl;
+    std::cout
+        << qPrintable(QString("processor at %1").arg(where).leftJustified(68))
+        << qPrintable(
+               QString("%1 cores   %2 frames a second").arg(idle.cores, 6, 'f', 2).arg(idle.framesPerSecond, 0, 'f', 0))
+        << std::endl;
 }
 
 void DrawingSitting::Measure()
@@ -327,12 +343,12 @@ void DrawingSitting::Measure()
         if (ratio > GOAL)
             over.append(sight.name);
         if (names.isEmpty() && std::string_view(sight.name) == "single-hand table")
-            PrintCores("the idle single-hand table", CoresWhileIdle());
+            PrintIdle("the idle single-hand table", WhileIdle());
     }
     PrintDrawing("the reference window", Percentile95(allPlain), 0);
     if (names.isEmpty()) {
         Do("settle ; tap menuButton ; scene modeSelection ; settle ; wait 2");
-        PrintCores("the idle lobby", CoresWhileIdle());
+        PrintIdle("the idle lobby", WhileIdle());
     }
     rig.Quit();
     if (!over.isEmpty())

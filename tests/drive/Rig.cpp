@@ -106,10 +106,15 @@ void Rig::Start(const QStringList& flags)
 void Rig::SetDrawingFreely(bool freely)
 {
     RequireStarted();
-    if (freely)
+    if (freely) {
         Stage::Window()->removeEventFilter(drawingBlocker);
-    else
+        // What changed while the window was held waits to be drawn, and Qt Quick asks for a frame only when an item
+        // first changes after the last one drawn: without a frame now, an item that goes on moving never asks again,
+        // and the window stands still where the game would draw.
+        Stage::Window()->update();
+    } else {
         Stage::Window()->installEventFilter(drawingBlocker);
+    }
 }
 
 void Rig::Quit()

@@ -13,6 +13,11 @@ Item {
     property alias kept: place.kept
     // How far the copy reaches past its bounds on each side, for the shadows that fall outside them.
     property alias margin: place.margin
+    // How far inside its bounds the children paint every pixel opaque, as a card does past its rounded corners; from
+    // there in, the copy is drawn without blending, and what lies beneath it is not drawn. Below 0, none is.
+    property real solidInset: -1
+    // The software renderer draws only what changed, and draws the copy itself as it is.
+    readonly property bool drawsCopy: GraphicsInfo.api !== GraphicsInfo.Software
 
     PixelLayer {
         id: place
@@ -25,6 +30,7 @@ Item {
             Item { id: holder; x: -place.x; y: -place.y; width: root.width; height: root.height }
         }
         ShaderEffectSource {
+            id: copy
             objectName: "stillCopy"
             anchors.fill: parent
             visible: place.copying
@@ -33,8 +39,17 @@ Item {
             // Pixel for pixel, the nearest texel is the right one, and takes a quarter of the reading.
             smooth: false
             hideSource: place.copied
-            // Until the copy is whole the children are drawn themselves, and the copy all but unseen over them.
-            opacity: place.copied ? 1 : 0.002
+            // Until the copy is whole the children are drawn themselves, and the copy all but unseen over them. Once
+            // it is, the item below draws it, and brings it up to date itself.
+            opacity: place.copied ? (root.drawsCopy ? 0 : 1) : 0.002
+        }
+        LayerCopy {
+            objectName: "stillCopyDrawn"
+            anchors.fill: parent
+            visible: place.copied && root.drawsCopy
+            source: copy
+            solidArea: root.solidInset < 0 ? Qt.rect(0, 0, 0, 0) : Qt.rect(-place.x, -place.y, root.width, root.height)
+            solidInset: root.solidInset
         }
     }
 }

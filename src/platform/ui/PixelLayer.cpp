@@ -4,6 +4,12 @@
 #include "platform/scene/Stage.h"
 
 #include <QQuickWindow>
+#include <QSGGeometryNode>
+#include <QSGTextureMaterial>
+#include <QSGTextureProvider>
+#include <private/qsgadaptationlayer_p.h>
+
+#include <memory>
 
 #include <cmath>
 #include <utility>
@@ -17,6 +23,128 @@ bool Near(QPointF a, QPointF b)
 {
     return std::abs(a.x() - b.x()) < HAIR && std::abs(a.y() - b.y()) < HAIR;
 }
+
+// Draws a CachedLayer's copy. The texture that the copy is drawn into is brought up to date here, before each
+// drawing, as the ShaderEffectSource's own node would; after each change it is read back once, and that picture is
+// drawn in its place: without a graphics card, a picture uploaded so is drawn in a fraction of the time that
+// sampling the texture drawn into takes.
+struct CopyNode : QSGNode {
+    CopyNode()
+    {
+        setFlag(UsePreprocess);
+        solid = Piece(false);
+        rim = Piece(true);
+    }
+
+    void preprocess() override
+    {
+        auto* layer = qobject_cast<QSGLayer*>(texture);
+        if (!layer || (!layer->updateTexture() && still))
+            return;
+        const QImage image = layer->toImage();
+        if (image.isNull())
+            return;
+        still.reset(window->createTextureFromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+        Use(still.get(), StillTexels(layer));
+    }
+
+    // The picture read back holds the rows of the layer's texture from the last to the first.
+    static QRectF StillTexels(const QSGTexture* layer)
+    {
+        const QRectF texels = layer->normalizedTextureSubRect();
+        return {texels.left(), texels.bottom(), texels.width(), -texels.height()};
+    }
+
+    QSGGeometryNode* Piece(bool blends)
+    {
+        auto* node = new QSGGeometryNode;
+        auto* geometry =
+            new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0, QSGGeometry::UnsignedShortType);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        node->setGeometry(geometry);
+        QSGOpaqueTextureMaterial* material = blends ? new QSGTextureMaterial : new QSGOpaqueTextureMaterial;
+        // Pixel for pixel, the nearest texel is the right one, and takes a quarter of the reading.
+        material->setFiltering(QSGTexture::Nearest);
+        material->setFlag(QSGMaterial::Blending, blends);
+        node->setMaterial(material);
+        node->setFlags(OwnsGeometry | OwnsMaterial);
+        appendChildNode(node);
+        return node;
+    }
+
+    // Lays the rectangles out as the piece's triangles, each with the texels that lie under it.
+    static void SetRects(QSGGeometryNode* node, const QList<QRectF>& rects, const QRectF& bounds, const QRectF& texels)
+    {
+        QSGGeometry* geometry = node->geometry();
+        geometry->allocate(int(rects.size()) * 4, int(rects.size()) * 6);
+        QSGGeometry::TexturedPoint2D* vertex = geometry->vertexDataAsTexturedPoint2D();
+        quint16* index = geometry->indexDataAsUShort();
+        const auto texel = [&](qreal x, qreal y) {
+            return QPointF(texels.x() + (x - bounds.x()) / bounds.width() * texels.width(),
+                           texels.y() + (y - bounds.y()) / bounds.height() * texels.height());
+        };
+        for (qsizetype at = 0; at < rects.size(); ++at) {
+            const QRectF& rect = rects[at];
+            const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()};
+            for (int corner = 0; corner < 4; ++corner) {
+                const QPointF t = texel(corners[corner].x(), corners[corner].y());
+                vertex[at * 4 + corner].set(float(corners[corner].x()), float(corners[corner].y()), float(t.x()),
+                                            float(t.y()));
+            }
+            const auto first = quint16(at * 4);
+            const quint16 triangles[] = {first,
+                                         quint16(first + 1),
+                                         quint16(first + 2),
+                                         quint16(first + 1),
+                                         quint16(first + 3),
+                                         quint16(first + 2)};
+            std::copy(std::begin(triangles), std::end(triangles), index + at * 6);
+        }
+        node->markDirty(DirtyGeometry);
+    }
+
+    void Show(QSGTexture* shown, const QRectF& shownBounds, const QRectF& shownInside)
+    {
+        if (shown != texture)
+            still.reset();
+        texture = shown;
+        bounds = shownBounds;
+        inside = shownInside;
+        if (still)
+            Use(still.get(), StillTexels(shown));
+        else
+            Use(shown, shown->normalizedTextureSubRect());
+    }
+
+    void Use(QSGTexture* drawn, const QRectF& texels)
+    {
+        for (QSGGeometryNode* node : {solid, rim}) {
+            static_cast<QSGOpaqueTextureMaterial*>(node->material())->setTexture(drawn);
+            node->markDirty(DirtyMaterial);
+        }
+        if (inside.isEmpty()) {
+            SetRects(solid, {}, bounds, texels);
+            SetRects(rim, {bounds}, bounds, texels);
+            return;
+        }
+        SetRects(solid, {inside}, bounds, texels);
+        // Above, below, and the two sides between them.
+        SetRects(rim,
+                 {QRectF(bounds.left(), bounds.top(), bounds.width(), inside.top() - bounds.top()),
+                  QRectF(bounds.left(), inside.bottom(), bounds.width(), bounds.bottom() - inside.bottom()),
+                  QRectF(bounds.left(), inside.top(), inside.left() - bounds.left(), inside.height()),
+                  QRectF(inside.right(), inside.top(), bounds.right() - inside.right(), inside.height())},
+                 bounds, texels);
+    }
+
+    QQuickWindow* window = nullptr;
+    QSGTexture* texture = nullptr;
+    std::unique_ptr<QSGTexture> still;
+    QRectF bounds;
+    QRectF inside;
+    QSGGeometryNode* solid = nullptr;
+    QSGGeometryNode* rim = nullptr;
+};
 
 } // namespace
 
@@ -89,4 +217,55 @@ void PixelLayer::Align()
     copied = false;
     drawings = 0;
     Q_EMIT StateChanged();
+}
+
+LayerCopy::LayerCopy(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void LayerCopy::SetSource(QQuickItem* item)
+{
+    if (item == source)
+        return;
+    source = item;
+    update();
+    Q_EMIT SourceChanged();
+}
+
+void LayerCopy::Changed()
+{
+    update();
+}
+
+QSGNode* LayerCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    auto* node = static_cast<CopyNode*>(old);
+    QSGTextureProvider* given = source && source->isTextureProvider() ? source->textureProvider() : nullptr;
+    if (given != provider) {
+        if (provider)
+            disconnect(provider, nullptr, this, nullptr);
+        provider = given;
+        if (provider)
+            connect(provider, &QSGTextureProvider::textureChanged, this, &QQuickItem::update, Qt::QueuedConnection);
+    }
+    QSGTexture* texture = provider ? provider->texture() : nullptr;
+    if (!texture || width() <= 0 || height() <= 0) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = new CopyNode;
+        node->window = window();
+    }
+    // Snapped to whole pixels of the screen, on which the copy itself lies, so that the two pieces meet without a seam.
+    const qreal scale = Stage::PixelScale();
+    const auto snap = [scale](qreal value) { return std::round(value * scale) / scale; };
+    const QRectF bounds(0, 0, width(), height());
+    QRectF inside = solidArea().adjusted(solidInset(), solidInset(), -solidInset(), -solidInset());
+    inside =
+        QRectF(QPointF(snap(inside.left()), snap(inside.top())), QPointF(snap(inside.right()), snap(inside.bottom())))
+            .intersected(bounds);
+    node->Show(texture, bounds, inside.isValid() ? inside : QRectF());
+    return node;
 }

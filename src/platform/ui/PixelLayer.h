@@ -2,6 +2,7 @@
 
 #include "platform/ui/KitProperty.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 // The place and the state of a CachedLayer's copy (CachedLayer.qml). It lies on whole pixels of the screen, reaching a
@@ -48,4 +49,37 @@ private:
     // Drawings since the copying began.
     int drawings = 0;
     QMetaObject::Connection watching;
+};
+
+// Draws a CachedLayer's copy, taken by its `source` (a ShaderEffectSource), pixel for pixel over its own bounds, as a
+// picture read back from it once for each change. The part of it that lies `solidInset` or more inside `solidArea` is
+// drawn without blending: where the children paint every pixel opaque, as a card does inside its rounded corners,
+// what lies beneath the copy is then not drawn.
+class LayerCopy : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QQuickItem* source READ Source WRITE SetSource NOTIFY SourceChanged)
+    // The area that the children paint opaque, in this item's units; an empty one makes the whole copy blend.
+    KIT_PROPERTY(QRectF, solidArea, Changed)
+    // How far inside that area the copy is wholly opaque, past rounded corners and soft edges.
+    KIT_PROPERTY(qreal, solidInset, Changed)
+
+public:
+    explicit LayerCopy(QQuickItem* parent = nullptr);
+
+    QQuickItem* Source() const { return source; }
+    void SetSource(QQuickItem* item);
+
+Q_SIGNALS:
+    void SourceChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    void Changed();
+
+    QPointer<QQuickItem> source;
+    QPointer<QSGTextureProvider> provider;
 };

@@ -10,6 +10,8 @@ GoldenBucketModule {
         anchors.fill: parent
         // A card's shadow falls this far outside it.
         margin: Style.gapSmall
+        // The card is opaque inside its rounded corners.
+        solidInset: 16
         kept: !root.bucket.full
 
         Lazy {

@@ -18,6 +18,8 @@ BasicPackModule {
         anchors.fill: parent
         // A card's shadow falls this far outside it.
         margin: Style.gapSmall
+        // The card is opaque inside its rounded corners.
+        solidInset: 16
         kept: !root.shining
 
         Lazy {

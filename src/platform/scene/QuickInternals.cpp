@@ -7,6 +7,7 @@
 
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qsgadaptationlayer_p.h>
 
 bool IsVisibleItself(const QQuickItem* item)
 {
@@ -45,4 +46,12 @@ void SeekAnimation(QObject* animation, double share)
 {
     if (QAbstractAnimationJob* job = static_cast<QQuickAbstractAnimation*>(animation)->qtAnimation())
         job->setCurrentTime(qRound(job->duration() * share));
+}
+
+std::optional<QImage> DrawnPicture(QSGTexture* texture, bool anyway)
+{
+    auto* layer = qobject_cast<QSGLayer*>(texture);
+    if (!layer || (!layer->updateTexture() && !anyway))
+        return std::nullopt;
+    return layer->toImage();
 }

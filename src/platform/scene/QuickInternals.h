@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QImage>
+
+#include <optional>
+
 class QObject;
+class QSGTexture;
 class QQuickItem;
 class QQuickWindow;
 
-// The few things that the scene layer needs of Qt Quick and that its public interface does not offer.
+// The few things that the platform layer needs of Qt Quick and that its public interface does not offer.
 
 // The item's own `visible` flag, whatever its parents'.
 bool IsVisibleItself(const QQuickItem* item);
@@ -24,3 +29,8 @@ bool IsCulled(const QQuickItem* item);
 
 // Moves a running QML animation to a share of its length.
 void SeekAnimation(QObject* animation, double share);
+
+// Brings a texture that items are drawn into up to date, as the item that shows it would before drawing, and answers
+// the picture it holds, rows from the last to the first, when that changed or when asked for it anyway. Nothing for
+// any other texture.
+std::optional<QImage> DrawnPicture(QSGTexture* texture, bool anyway);

@@ -1,13 +1,13 @@
 #include "platform/ui/PixelLayer.h"
 
 #include "platform/scene/GameLoop.h"
+#include "platform/scene/QuickInternals.h"
 #include "platform/scene/Stage.h"
 
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGTextureMaterial>
 #include <QSGTextureProvider>
-#include <private/qsgadaptationlayer_p.h>
 
 #include <memory>
 
@@ -38,14 +38,11 @@ struct CopyNode : QSGNode {
 
     void preprocess() override
     {
-        auto* layer = qobject_cast<QSGLayer*>(texture);
-        if (!layer || (!layer->updateTexture() && still))
+        const std::optional<QImage> image = DrawnPicture(texture, !still);
+        if (!image || image->isNull())
             return;
-        const QImage image = layer->toImage();
-        if (image.isNull())
-            return;
-        still.reset(window->createTextureFromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
-        Use(still.get(), StillTexels(layer));
+        still.reset(window->createTextureFromImage(image->convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+        Use(still.get(), StillTexels(texture));
     }
 
     // The picture read back holds the rows of the layer's texture from the last to the first.

@@ -1,6 +1,8 @@
 #include "platform/ui/Plate.h"
 
 #include "platform/scene/Stage.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -245,17 +247,68 @@ bool Plate::PaintsWell() const
            OnWholePixels(area.left()) && OnWholePixels(area.top());
 }
 
-void Plate::Rewell()
+QRectF Plate::PictureArea() const
+{
+    const qreal reach = pictureReach;
+    return Pictures::Place(picture, boundingRect().adjusted(-reach, -reach, reach, reach));
+}
+
+bool Plate::PaintsPicture() const
+{
+    if (picture().isEmpty() || !Pictures::Exists(picture))
+        return false;
+    // A Picture's own picture covers just where it lies, and the plate's reaches past the plate by its shadow: the
+    // two line up texel for texel only where both are whole pixels in size and lie whole pixels apart.
+    const QRectF area = PictureArea();
+    const QRectF plate = PaintedArea();
+    return OnWholePixels(area.left() - plate.left()) && OnWholePixels(area.top() - plate.top()) &&
+           OnWholePixels(area.width()) && OnWholePixels(area.height()) && OnWholePixels(plate.width()) &&
+           OnWholePixels(plate.height());
+}
+
+void Plate::Relayer()
 {
     Repaint();
-    if (wellInset > 0 && !std::exchange(followsWell, true)) {
+    if ((wellInset > 0 || !picture().isEmpty()) && !std::exchange(followsScale, true)) {
         connect(this, &Plate::toneChanged, this, &Plate::Rewell);
         connect(this, &Plate::radiusChanged, this, &Plate::Rewell);
         // Once the stage has followed the window to its new scale.
         for (const auto change : {&QWindow::widthChanged, &QWindow::heightChanged})
-            connect(Stage::Window(), change, this, &Plate::Rewell, Qt::QueuedConnection);
-        connect(Stage::Window(), &QWindow::screenChanged, this, &Plate::Rewell, Qt::QueuedConnection);
+            connect(Stage::Window(), change, this, &Plate::Relayer, Qt::QueuedConnection);
+        connect(Stage::Window(), &QWindow::screenChanged, this, &Plate::Relayer, Qt::QueuedConnection);
     }
+    Rewell();
+    Repicture();
+}
+
+void Plate::Repicture()
+{
+    const bool apart = !picture().isEmpty() && !PaintsPicture();
+    if (apart && !pictureApart) {
+        // Given its parent once it is whole, so that it learns of the window and follows its scale as any item does.
+        pictureApart = new Picture;
+        pictureApart->setParent(this);
+        pictureApart->setParentItem(this);
+        // Above the well, below everything else.
+        QQuickItem* first = childItems().first();
+        if (first == wellApart && childItems().size() > 1)
+            pictureApart->stackAfter(first);
+        else if (first != pictureApart && first != wellApart)
+            pictureApart->stackBefore(first);
+    }
+    if (!pictureApart)
+        return;
+    pictureApart->setVisible(apart);
+    if (apart) {
+        pictureApart->setProperty("name", picture());
+        pictureApart->setPosition({-pictureReach, -pictureReach});
+        pictureApart->setSize(size() + 2 * QSizeF(pictureReach, pictureReach));
+    }
+}
+
+void Plate::Rewell()
+{
+    Repaint();
     const bool apart = wellInset > 0 && !PaintsWell();
     if (apart && !wellApart) {
         // Given its parent once it is whole, so that it learns of the window and follows its scale as any item does.
@@ -280,8 +333,8 @@ void Plate::Rewell()
 void Plate::geometryChange(const QRectF& now, const QRectF& before)
 {
     RasterItem::geometryChange(now, before);
-    if (wellInset > 0 && now.size() != before.size())
-        Rewell();
+    if ((wellInset > 0 || !picture().isEmpty()) && now.size() != before.size())
+        Relayer();
 }
 
 QRectF Plate::PaintedArea() const
@@ -298,8 +351,11 @@ QRectF Plate::PaintedArea() const
 
 QString Plate::LookKey() const
 {
-    return tone() + QString::asprintf("|plate%d|%.1f|%d|%d|%.2f|%.1f", finish(), radius(), gilded(), tail(),
-                                      tailPosition(), PaintsWell() ? wellInset() : 0);
+    QString key = tone() + QString::asprintf("|plate%d|%.1f|%d|%d|%.2f|%.1f", finish(), radius(), gilded(), tail(),
+                                             tailPosition(), PaintsWell() ? wellInset() : 0);
+    if (PaintsPicture())
+        key += QString::asprintf("|%.1f|", pictureReach()) + Pictures::Key(picture);
+    return key;
 }
 
 void Plate::Paint(QPainter& painter) const
@@ -328,4 +384,6 @@ void Plate::Paint(QPainter& painter) const
     }
     if (PaintsWell())
         PaintSunken(painter, shape.Inset(wellInset), shades, false);
+    if (PaintsPicture())
+        Pictures::Draw(painter, picture, PictureArea());
 }

@@ -33,7 +33,14 @@ public:
     // fall on the screen's pixels it is painted into the plate's own picture, which is then opaque inside: a Well is
     // see-through and blended over the plate in every drawing. Elsewhere the edges would come out softer or harder
     // than a Well's, so it is a Well of its own, drawn over the plate below its other children.
-    KIT_PROPERTY(qreal, wellInset, Rewell)
+    KIT_PROPERTY(qreal, wellInset, Relayer)
+    // One of the game's pictures laid over it, fitted to its bounds grown by `pictureReach` on each side, as a Picture
+    // over it looks. Where its edges fall on the screen's pixels it is painted into the plate's own picture: the two
+    // are then one layer, opaque where the picture is and blended only along the plate's shadow, rather than two
+    // blended each along its own edges. Elsewhere it would be painted a fraction of a pixel off, so it is a Picture
+    // of its own, drawn over the plate below its other children.
+    KIT_PROPERTY(QString, picture, Relayer)
+    KIT_PROPERTY(qreal, pictureReach, Relayer)
 
 public:
     using RasterItem::RasterItem;
@@ -47,9 +54,16 @@ protected:
 
 private:
     bool PaintsWell() const;
-    // Paints the well in, or lays one of its own over the plate, as its size and the screen's pixels now allow.
+    // Where the picture lies, fitted to its box; painted in only where all of its edges fall on the screen's pixels.
+    QRectF PictureArea() const;
+    bool PaintsPicture() const;
+    // Paints the well and the picture in, or lays ones of their own over the plate, as its size and the screen's
+    // pixels now allow.
+    void Relayer();
     void Rewell();
+    void Repicture();
 
     QPointer<Plate> wellApart;
-    bool followsWell = false;
+    QPointer<QQuickItem> pictureApart;
+    bool followsScale = false;
 };

@@ -508,6 +508,65 @@ TEST_F(Kit, PanelWithAPictureOverItLooksAsAPictureLaidOverIt)
     EXPECT_EQ(picturesApart("between"), 0);
 }
 
+TEST_F(Kit, PanelWithItsCaptionPaintedInLooksAsTheCaptionOverIt)
+{
+    ASSERT_EQ(Stage::PixelScale(), 1) << "the places below are in the screen's pixels";
+    // Beside each, a caption over a panel drawn apart. At y 40.5 the caption lies between the plate's pixels.
+    constexpr int APART = 400;
+    Load(R"(component Layered: Item {
+                property alias text: label.text
+                property real place
+                width: 300; height: 150
+                Panel { anchors.fill: parent }
+                Heading { id: label; x: 20; y: parent.place; width: 260; height: 60 }
+            }
+            component Inside: Panel {
+                property alias text: label.text
+                property real place
+                width: 300; height: 150; caption: label
+                Heading { id: label; x: 20; y: parent.place; width: 260; height: 60 }
+            }
+            Layered { objectName: "wholeApart"; x: 40; y: 40; place: 40; text: "JACKS" }
+            Inside { objectName: "whole"; x: 440; y: 40; place: 40; text: "JACKS" }
+            Layered { objectName: "betweenApart"; x: 40; y: 240; place: 40.5; text: "DEUCES" }
+            Inside { objectName: "between"; x: 440; y: 240; place: 40.5; text: "DEUCES" })");
+    const auto set = [&](const std::string& name, const char* property, const QVariant& value) {
+        Named(name.c_str())->setProperty(property, value);
+        Named((name + "Apart").c_str())->setProperty(property, value);
+    };
+    const auto differs = [&](const char* name) {
+        const QImage drawn = Stage::Window()->grabWindow();
+        const QRect plate = Named(name)->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect();
+        int most = 0;
+        for (int y = plate.top(); y <= plate.bottom(); ++y) {
+            for (int x = plate.left(); x <= plate.right(); ++x) {
+                const QColor a = drawn.pixelColor(x - APART, y), b = drawn.pixelColor(x, y);
+                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                 std::abs(a.blue() - b.blue())});
+            }
+        }
+        return most;
+    };
+    RunFrames(1);
+    EXPECT_LE(differs("whole"), 2);
+    EXPECT_LE(differs("between"), 2);
+
+    // It follows what the caption says, and where it lies.
+    set("whole", "text", "BONUS POKER");
+    set("between", "text", "BONUS POKER");
+    set("between", "place", 40);
+    RunFrames(1);
+    EXPECT_LE(differs("whole"), 2);
+    EXPECT_LE(differs("between"), 2);
+    set("whole", "place", 30.5);
+    RunFrames(1);
+    EXPECT_LE(differs("whole"), 2);
+    // Moved on its own, the panel's caption is painted again where it now lies.
+    Named("whole")->setProperty("place", 40);
+    RunFrames(1);
+    EXPECT_GT(differs("whole"), 2) << "the one beside it still lies at 30.5";
+}
+
 TEST_F(Kit, CachedLayerLooksAsItsChildrenDrawnApartAndFollowsTheirChanges)
 {
     // The same card twice, its shadow outside its bounds: drawn apart, and through a layer.

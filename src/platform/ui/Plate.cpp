@@ -269,7 +269,7 @@ bool Plate::PaintsPicture() const
 void Plate::Relayer()
 {
     Repaint();
-    if ((wellInset > 0 || !picture().isEmpty()) && !std::exchange(followsScale, true)) {
+    if ((wellInset > 0 || !picture().isEmpty() || captionItem) && !std::exchange(followsScale, true)) {
         connect(this, &Plate::toneChanged, this, &Plate::Rewell);
         connect(this, &Plate::radiusChanged, this, &Plate::Rewell);
         // Once the stage has followed the window to its new scale.
@@ -279,6 +279,51 @@ void Plate::Relayer()
     }
     Rewell();
     Repicture();
+    Recaption();
+}
+
+void Plate::setCaption(Label* label)
+{
+    if (label == captionItem)
+        return;
+    for (const QMetaObject::Connection& connection : std::exchange(followingCaption, {}))
+        disconnect(connection);
+    if (captionItem)
+        captionItem->SetPaintedInto(false);
+    captionItem = label;
+    if (label) {
+        // What it looks like, and where it lies.
+        followingCaption = {connect(label, &RasterItem::repainted, this, &Plate::Recaption),
+                            connect(label, &QQuickItem::xChanged, this, &Plate::Recaption),
+                            connect(label, &QQuickItem::yChanged, this, &Plate::Recaption),
+                            connect(label, &QQuickItem::widthChanged, this, &Plate::Recaption),
+                            connect(label, &QQuickItem::heightChanged, this, &Plate::Recaption),
+                            connect(label, &QQuickItem::visibleChanged, this, &Plate::Recaption),
+                            connect(label, &QQuickItem::parentChanged, this, &Plate::Recaption)};
+    }
+    Relayer();
+    Q_EMIT captionChanged();
+}
+
+void Plate::Recaption()
+{
+    bool into = false;
+    QPointF place;
+    if (captionItem && captionItem->isVisible() && window()) {
+        bool mapped = false;
+        const QTransform toPlate = captionItem->itemTransform(this, &mapped);
+        place = toPlate.map(QPointF());
+        const QRectF covered = PaintedAreaOf(*captionItem).translated(place);
+        into = mapped && toPlate.type() <= QTransform::TxTranslate && OnWholePixels(place.x()) &&
+               OnWholePixels(place.y()) && PaintedArea().contains(covered);
+    }
+    if (captionItem)
+        captionItem->SetPaintedInto(into);
+    if (into == captionInto && place == captionPlace && !into)
+        return;
+    captionInto = into;
+    captionPlace = place;
+    Repaint();
 }
 
 void Plate::Repicture()
@@ -335,6 +380,8 @@ void Plate::geometryChange(const QRectF& now, const QRectF& before)
     RasterItem::geometryChange(now, before);
     if ((wellInset > 0 || !picture().isEmpty()) && now.size() != before.size())
         Relayer();
+    else if (captionItem && now != before)
+        Recaption();
 }
 
 QRectF Plate::PaintedArea() const
@@ -353,6 +400,14 @@ QString Plate::LookKey() const
 {
     QString key = tone() + QString::asprintf("|plate%d|%.1f|%d|%d|%.2f|%.1f", finish(), radius(), gilded(), tail(),
                                              tailPosition(), PaintsWell() ? wellInset() : 0);
+    if (captionInto) {
+        // The caption's whole look: what it says and how, its size, and its place.
+        const QMetaObject& label = Label::staticMetaObject;
+        for (int index = label.propertyOffset(); index < label.propertyCount(); ++index)
+            key += '|' + label.property(index).read(captionItem).toString();
+        key += QString::asprintf("|%.2fx%.2f@%.2f,%.2f", captionItem->width(), captionItem->height(), captionPlace.x(),
+                                 captionPlace.y());
+    }
     if (PaintsPicture())
         key += QString::asprintf("|%.1f|", pictureReach()) + Pictures::Key(picture);
     return key;
@@ -386,4 +441,12 @@ void Plate::Paint(QPainter& painter) const
         PaintSunken(painter, shape.Inset(wellInset), shades, false);
     if (PaintsPicture())
         Pictures::Draw(painter, picture, PictureArea());
+    if (captionInto) {
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::NoBrush);
+        painter.translate(captionPlace);
+        PaintPart(*captionItem, painter);
+        painter.restore();
+    }
 }

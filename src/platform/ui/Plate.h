@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Label.h"
 #include "platform/ui/RasterItem.h"
 #include "platform/ui/Style.h"
 
@@ -42,14 +43,26 @@ public:
     KIT_PROPERTY(QString, picture, Relayer)
     KIT_PROPERTY(qreal, pictureReach, Relayer)
 
+    // A Label over it, such as the name on a tile. Where it lies whole pixels of the screen apart from the plate, and
+    // within its picture, it is painted into that picture and draws nothing itself: a text blended over the plate in
+    // every frame costs as much as a picture of its size.
+    Q_PROPERTY(Label* caption READ caption WRITE setCaption NOTIFY captionChanged)
+
 public:
     using RasterItem::RasterItem;
+
+    Label* caption() const { return captionItem; }
+    void setCaption(Label* label);
+
+Q_SIGNALS:
+    void captionChanged();
 
 protected:
     void Paint(QPainter& painter) const override;
     QRectF PaintedArea() const override;
     QString LookKey() const override;
-    bool PaintsOnAnyThread() const override { return true; }
+    bool PaintsOnAnyThread() const override { return !captionInto || PaintsOnAnyThreadOf(*captionItem); }
+    bool PaintsInBands() const override { return !captionInto; }
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
@@ -62,8 +75,15 @@ private:
     void Relayer();
     void Rewell();
     void Repicture();
+    // Paints the caption in, or leaves it to draw itself, as where it lies now allows.
+    void Recaption();
 
     QPointer<Plate> wellApart;
     QPointer<QQuickItem> pictureApart;
     bool followsScale = false;
+    QPointer<Label> captionItem;
+    QList<QMetaObject::Connection> followingCaption;
+    // Whether the caption is painted in, and where it lies in the plate.
+    bool captionInto = false;
+    QPointF captionPlace;
 };

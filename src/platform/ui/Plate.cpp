@@ -313,9 +313,13 @@ void Plate::Recaption()
         bool mapped = false;
         const QTransform toPlate = captionItem->itemTransform(this, &mapped);
         place = toPlate.map(QPointF());
+        // As with the picture: the caption's own picture and the plate's must line up texel for texel.
         const QRectF covered = PaintedAreaOf(*captionItem).translated(place);
-        into = mapped && toPlate.type() <= QTransform::TxTranslate && OnWholePixels(place.x()) &&
-               OnWholePixels(place.y()) && PaintedArea().contains(covered);
+        const QRectF plate = PaintedArea();
+        into = mapped && toPlate.type() <= QTransform::TxTranslate && OnWholePixels(covered.left() - plate.left()) &&
+               OnWholePixels(covered.top() - plate.top()) && OnWholePixels(covered.width()) &&
+               OnWholePixels(covered.height()) && OnWholePixels(plate.width()) && OnWholePixels(plate.height()) &&
+               plate.contains(covered);
     }
     if (captionItem)
         captionItem->SetPaintedInto(into);

@@ -434,6 +434,139 @@ TEST_F(Kit, PanelWithAWellInsideLooksAsAWellLaidOverItAtOtherScales)
     RunFrames(2);
 }
 
+TEST_F(Kit, PanelWithAPictureOverItLooksAsAPictureLaidOverIt)
+{
+    ASSERT_EQ(Stage::PixelScale(), 1) << "the reaches below are in the screen's pixels";
+    // Beside each, a Panel with a Picture laid over it. A reach of 2.5 puts the picture's edges between pixels. The
+    // picture's rounded corners are see-through, where the panel and its shadow show through them.
+    QImage card(306, 156, QImage::Format_ARGB32_Premultiplied);
+    card.fill(Qt::transparent);
+    {
+        QPainter painter(&card);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient light(0, 0, 306, 156);
+        light.setStops({{0, QColor(240, 200, 60)}, {1, QColor(60, 20, 120)}});
+        painter.setBrush(light);
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(0, 0, 306, 156), 24, 24);
+    }
+    Pictures::Register("card", card);
+    constexpr int APART = 400;
+    Load(R"(component Layered: Item {
+                property real reach
+                width: 300; height: 150
+                Panel { anchors.fill: parent }
+                Picture { anchors { fill: parent; margins: -parent.reach } name: "card" }
+                Label { anchors.fill: parent; text: "A" }
+            }
+            component Inside: Panel {
+                property real reach
+                width: 300; height: 150; picture: "card"; pictureReach: reach
+                Label { anchors.fill: parent; text: "A" }
+            }
+            Layered { x: 40; y: 40; reach: 3 }
+            Inside { objectName: "whole"; x: 440; y: 40; reach: 3 }
+            Layered { x: 40; y: 240; reach: 2.5 }
+            Inside { objectName: "between"; x: 440; y: 240; reach: 2.5 })");
+    const auto differs = [&](const char* name) {
+        const QImage drawn = Stage::Window()->grabWindow();
+        const QRect plate = Named(name)->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect();
+        int most = 0;
+        for (int y = plate.top(); y <= plate.bottom(); ++y) {
+            for (int x = plate.left(); x <= plate.right(); ++x) {
+                const QColor a = drawn.pixelColor(x - APART, y), b = drawn.pixelColor(x, y);
+                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                 std::abs(a.blue() - b.blue())});
+            }
+        }
+        return most;
+    };
+    // What it lays over itself apart, and whether that lies beneath its own children.
+    const auto picturesApart = [&](const char* name) {
+        const QList<QQuickItem*> children = Named(name)->childItems();
+        EXPECT_TRUE(qobject_cast<Label*>(children.last())) << "its own children stay on top";
+        return std::ranges::count_if(children, [](QQuickItem* child) { return child->isVisible(); }) - 1;
+    };
+    RunFrames(1);
+    EXPECT_LE(differs("whole"), 2);
+    EXPECT_EQ(picturesApart("whole"), 0);
+    EXPECT_LE(differs("between"), 2);
+    EXPECT_EQ(picturesApart("between"), 1);
+
+    // It follows its size onto and off the screen's pixels.
+    Named("whole")->setWidth(300.5);
+    EXPECT_EQ(picturesApart("whole"), 1);
+    Named("whole")->setWidth(300);
+    Named("between")->setProperty("reach", 3);
+    RunFrames(1);
+    EXPECT_EQ(picturesApart("between"), 0);
+    EXPECT_LE(differs("whole"), 2);
+    // A panel whose picture is taken away is a plain panel again.
+    Named("between")->setProperty("reach", 2.5);
+    EXPECT_EQ(picturesApart("between"), 1);
+    Named("between")->setProperty("picture", "");
+    EXPECT_EQ(picturesApart("between"), 0);
+}
+
+TEST_F(Kit, PanelWithItsCaptionPaintedInLooksAsTheCaptionOverIt)
+{
+    ASSERT_EQ(Stage::PixelScale(), 1) << "the places below are in the screen's pixels";
+    // Beside each, a caption over a panel drawn apart. At y 40.5 the caption lies between the plate's pixels.
+    constexpr int APART = 400;
+    Load(R"(component Layered: Item {
+                property alias text: label.text
+                property real place
+                width: 300; height: 150
+                Panel { anchors.fill: parent }
+                Heading { id: label; x: 20; y: parent.place; width: 260; height: 60 }
+            }
+            component Inside: Panel {
+                property alias text: label.text
+                property real place
+                width: 300; height: 150; caption: label
+                Heading { id: label; x: 20; y: parent.place; width: 260; height: 60 }
+            }
+            Layered { objectName: "wholeApart"; x: 40; y: 40; place: 40; text: "JACKS" }
+            Inside { objectName: "whole"; x: 440; y: 40; place: 40; text: "JACKS" }
+            Layered { objectName: "betweenApart"; x: 40; y: 240; place: 40.5; text: "DEUCES" }
+            Inside { objectName: "between"; x: 440; y: 240; place: 40.5; text: "DEUCES" })");
+    const auto set = [&](const std::string& name, const char* property, const QVariant& value) {
+        Named(name.c_str())->setProperty(property, value);
+        Named((name + "Apart").c_str())->setProperty(property, value);
+    };
+    const auto differs = [&](const char* name) {
+        const QImage drawn = Stage::Window()->grabWindow();
+        const QRect plate = Named(name)->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect();
+        int most = 0;
+        for (int y = plate.top(); y <= plate.bottom(); ++y) {
+            for (int x = plate.left(); x <= plate.right(); ++x) {
+                const QColor a = drawn.pixelColor(x - APART, y), b = drawn.pixelColor(x, y);
+                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                 std::abs(a.blue() - b.blue())});
+            }
+        }
+        return most;
+    };
+    RunFrames(1);
+    EXPECT_LE(differs("whole"), 2);
+    EXPECT_LE(differs("between"), 2);
+
+    // It follows what the caption says, and where it lies.
+    set("whole", "text", "BONUS POKER");
+    set("between", "text", "BONUS POKER");
+    set("between", "place", 40);
+    RunFrames(1);
+    EXPECT_LE(differs("whole"), 2);
+    EXPECT_LE(differs("between"), 2);
+    set("whole", "place", 30.5);
+    RunFrames(1);
+    EXPECT_LE(differs("whole"), 2);
+    // Moved on its own, the panel's caption is painted again where it now lies.
+    Named("whole")->setProperty("place", 40);
+    RunFrames(1);
+    EXPECT_GT(differs("whole"), 2) << "the one beside it still lies at 30.5";
+}
+
 TEST_F(Kit, CachedLayerLooksAsItsChildrenDrawnApartAndFollowsTheirChanges)
 {
     // The same card twice, its shadow outside its bounds: drawn apart, and through a layer.

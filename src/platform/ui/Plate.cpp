@@ -1,6 +1,8 @@
 #include "platform/ui/Plate.h"
 
 #include "platform/scene/Stage.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -245,17 +247,117 @@ bool Plate::PaintsWell() const
            OnWholePixels(area.left()) && OnWholePixels(area.top());
 }
 
-void Plate::Rewell()
+QRectF Plate::PictureArea() const
+{
+    const qreal reach = pictureReach;
+    return Pictures::Place(picture, boundingRect().adjusted(-reach, -reach, reach, reach));
+}
+
+bool Plate::PaintsPicture() const
+{
+    if (picture().isEmpty() || !Pictures::Exists(picture))
+        return false;
+    // A Picture's own picture covers just where it lies, and the plate's reaches past the plate by its shadow: the
+    // two line up texel for texel only where both are whole pixels in size and lie whole pixels apart.
+    const QRectF area = PictureArea();
+    const QRectF plate = PaintedArea();
+    return OnWholePixels(area.left() - plate.left()) && OnWholePixels(area.top() - plate.top()) &&
+           OnWholePixels(area.width()) && OnWholePixels(area.height()) && OnWholePixels(plate.width()) &&
+           OnWholePixels(plate.height());
+}
+
+void Plate::Relayer()
 {
     Repaint();
-    if (wellInset > 0 && !std::exchange(followsWell, true)) {
+    if ((wellInset > 0 || !picture().isEmpty() || captionItem) && !std::exchange(followsScale, true)) {
         connect(this, &Plate::toneChanged, this, &Plate::Rewell);
         connect(this, &Plate::radiusChanged, this, &Plate::Rewell);
         // Once the stage has followed the window to its new scale.
         for (const auto change : {&QWindow::widthChanged, &QWindow::heightChanged})
-            connect(Stage::Window(), change, this, &Plate::Rewell, Qt::QueuedConnection);
-        connect(Stage::Window(), &QWindow::screenChanged, this, &Plate::Rewell, Qt::QueuedConnection);
+            connect(Stage::Window(), change, this, &Plate::Relayer, Qt::QueuedConnection);
+        connect(Stage::Window(), &QWindow::screenChanged, this, &Plate::Relayer, Qt::QueuedConnection);
     }
+    Rewell();
+    Repicture();
+    Recaption();
+}
+
+void Plate::setCaption(Label* label)
+{
+    if (label == captionItem)
+        return;
+    for (const QMetaObject::Connection& connection : std::exchange(followingCaption, {}))
+        disconnect(connection);
+    if (captionItem)
+        captionItem->SetPaintedInto(false);
+    captionItem = label;
+    if (label) {
+        // What it looks like, and where it lies.
+        followingCaption = {connect(label, &RasterItem::repainted, this, &Plate::Recaption),
+                            connect(label, &QQuickItem::xChanged, this, &Plate::Recaption),
+                            connect(label, &QQuickItem::yChanged, this, &Plate::Recaption),
+                            connect(label, &QQuickItem::widthChanged, this, &Plate::Recaption),
+                            connect(label, &QQuickItem::heightChanged, this, &Plate::Recaption),
+                            connect(label, &QQuickItem::visibleChanged, this, &Plate::Recaption),
+                            connect(label, &QQuickItem::parentChanged, this, &Plate::Recaption)};
+    }
+    Relayer();
+    Q_EMIT captionChanged();
+}
+
+void Plate::Recaption()
+{
+    bool into = false;
+    QPointF place;
+    if (captionItem && captionItem->isVisible() && window()) {
+        bool mapped = false;
+        const QTransform toPlate = captionItem->itemTransform(this, &mapped);
+        place = toPlate.map(QPointF());
+        // As with the picture: the caption's own picture and the plate's must line up texel for texel.
+        const QRectF covered = PaintedAreaOf(*captionItem).translated(place);
+        const QRectF plate = PaintedArea();
+        into = mapped && toPlate.type() <= QTransform::TxTranslate && OnWholePixels(covered.left() - plate.left()) &&
+               OnWholePixels(covered.top() - plate.top()) && OnWholePixels(covered.width()) &&
+               OnWholePixels(covered.height()) && OnWholePixels(plate.width()) && OnWholePixels(plate.height()) &&
+               plate.contains(covered);
+    }
+    if (captionItem)
+        captionItem->SetPaintedInto(into);
+    if (into == captionInto && place == captionPlace && !into)
+        return;
+    captionInto = into;
+    captionPlace = place;
+    Repaint();
+}
+
+void Plate::Repicture()
+{
+    const bool apart = !picture().isEmpty() && !PaintsPicture();
+    if (apart && !pictureApart) {
+        // Given its parent once it is whole, so that it learns of the window and follows its scale as any item does.
+        pictureApart = new Picture;
+        pictureApart->setParent(this);
+        pictureApart->setParentItem(this);
+        // Above the well, below everything else.
+        QQuickItem* first = childItems().first();
+        if (first == wellApart && childItems().size() > 1)
+            pictureApart->stackAfter(first);
+        else if (first != pictureApart && first != wellApart)
+            pictureApart->stackBefore(first);
+    }
+    if (!pictureApart)
+        return;
+    pictureApart->setVisible(apart);
+    if (apart) {
+        pictureApart->setProperty("name", picture());
+        pictureApart->setPosition({-pictureReach, -pictureReach});
+        pictureApart->setSize(size() + 2 * QSizeF(pictureReach, pictureReach));
+    }
+}
+
+void Plate::Rewell()
+{
+    Repaint();
     const bool apart = wellInset > 0 && !PaintsWell();
     if (apart && !wellApart) {
         // Given its parent once it is whole, so that it learns of the window and follows its scale as any item does.
@@ -280,8 +382,10 @@ void Plate::Rewell()
 void Plate::geometryChange(const QRectF& now, const QRectF& before)
 {
     RasterItem::geometryChange(now, before);
-    if (wellInset > 0 && now.size() != before.size())
-        Rewell();
+    if ((wellInset > 0 || !picture().isEmpty()) && now.size() != before.size())
+        Relayer();
+    else if (captionItem && now != before)
+        Recaption();
 }
 
 QRectF Plate::PaintedArea() const
@@ -298,8 +402,19 @@ QRectF Plate::PaintedArea() const
 
 QString Plate::LookKey() const
 {
-    return tone() + QString::asprintf("|plate%d|%.1f|%d|%d|%.2f|%.1f", finish(), radius(), gilded(), tail(),
-                                      tailPosition(), PaintsWell() ? wellInset() : 0);
+    QString key = tone() + QString::asprintf("|plate%d|%.1f|%d|%d|%.2f|%.1f", finish(), radius(), gilded(), tail(),
+                                             tailPosition(), PaintsWell() ? wellInset() : 0);
+    if (captionInto) {
+        // The caption's whole look: what it says and how, its size, and its place.
+        const QMetaObject& label = Label::staticMetaObject;
+        for (int index = label.propertyOffset(); index < label.propertyCount(); ++index)
+            key += '|' + label.property(index).read(captionItem).toString();
+        key += QString::asprintf("|%.2fx%.2f@%.2f,%.2f", captionItem->width(), captionItem->height(), captionPlace.x(),
+                                 captionPlace.y());
+    }
+    if (PaintsPicture())
+        key += QString::asprintf("|%.1f|", pictureReach()) + Pictures::Key(picture);
+    return key;
 }
 
 void Plate::Paint(QPainter& painter) const
@@ -328,4 +443,14 @@ void Plate::Paint(QPainter& painter) const
     }
     if (PaintsWell())
         PaintSunken(painter, shape.Inset(wellInset), shades, false);
+    if (PaintsPicture())
+        Pictures::Draw(painter, picture, PictureArea());
+    if (captionInto) {
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::NoBrush);
+        painter.translate(captionPlace);
+        PaintPart(*captionItem, painter);
+        painter.restore();
+    }
 }

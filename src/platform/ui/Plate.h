@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Label.h"
 #include "platform/ui/RasterItem.h"
 #include "platform/ui/Style.h"
 
@@ -33,23 +34,56 @@ public:
     // fall on the screen's pixels it is painted into the plate's own picture, which is then opaque inside: a Well is
     // see-through and blended over the plate in every drawing. Elsewhere the edges would come out softer or harder
     // than a Well's, so it is a Well of its own, drawn over the plate below its other children.
-    KIT_PROPERTY(qreal, wellInset, Rewell)
+    KIT_PROPERTY(qreal, wellInset, Relayer)
+    // One of the game's pictures laid over it, fitted to its bounds grown by `pictureReach` on each side, as a Picture
+    // over it looks. Where its edges fall on the screen's pixels it is painted into the plate's own picture: the two
+    // are then one layer, opaque where the picture is and blended only along the plate's shadow, rather than two
+    // blended each along its own edges. Elsewhere it would be painted a fraction of a pixel off, so it is a Picture
+    // of its own, drawn over the plate below its other children.
+    KIT_PROPERTY(QString, picture, Relayer)
+    KIT_PROPERTY(qreal, pictureReach, Relayer)
+
+    // A Label over it, such as the name on a tile. Where it lies whole pixels of the screen apart from the plate, and
+    // within its picture, it is painted into that picture and draws nothing itself: a text blended over the plate in
+    // every frame costs as much as a picture of its size.
+    Q_PROPERTY(Label* caption READ caption WRITE setCaption NOTIFY captionChanged)
 
 public:
     using RasterItem::RasterItem;
+
+    Label* caption() const { return captionItem; }
+    void setCaption(Label* label);
+
+Q_SIGNALS:
+    void captionChanged();
 
 protected:
     void Paint(QPainter& painter) const override;
     QRectF PaintedArea() const override;
     QString LookKey() const override;
-    bool PaintsOnAnyThread() const override { return true; }
+    bool PaintsOnAnyThread() const override { return !captionInto || PaintsOnAnyThreadOf(*captionItem); }
+    bool PaintsInBands() const override { return !captionInto; }
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
     bool PaintsWell() const;
-    // Paints the well in, or lays one of its own over the plate, as its size and the screen's pixels now allow.
+    // Where the picture lies, fitted to its box; painted in only where all of its edges fall on the screen's pixels.
+    QRectF PictureArea() const;
+    bool PaintsPicture() const;
+    // Paints the well and the picture in, or lays ones of their own over the plate, as its size and the screen's
+    // pixels now allow.
+    void Relayer();
     void Rewell();
+    void Repicture();
+    // Paints the caption in, or leaves it to draw itself, as where it lies now allows.
+    void Recaption();
 
     QPointer<Plate> wellApart;
-    bool followsWell = false;
+    QPointer<QQuickItem> pictureApart;
+    bool followsScale = false;
+    QPointer<Label> captionItem;
+    QList<QMetaObject::Connection> followingCaption;
+    // Whether the caption is painted in, and where it lies in the plate.
+    bool captionInto = false;
+    QPointF captionPlace;
 };

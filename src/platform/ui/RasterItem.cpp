@@ -473,7 +473,8 @@ void PaintAhead::Run()
 
     std::map<QString, Job> jobs;
     for (RasterItem* item : std::exchange(waiting, {})) {
-        if (!item->PaintsOnAnyThread() || !item->isVisible() || item->painted || item->PaintedArea().isEmpty())
+        if (!item->PaintsOnAnyThread() || !item->isVisible() || item->painted || item->paintedInto ||
+            item->PaintedArea().isEmpty())
             continue;
         if (LeftUnpainted(item))
             continue;
@@ -549,12 +550,23 @@ void RasterItem::SetPaintingCulled(bool paints)
     }
 }
 
+void RasterItem::SetPaintedInto(bool into)
+{
+    if (std::exchange(paintedInto, into) == into)
+        return;
+    if (into)
+        update();
+    else
+        Repaint();
+}
+
 void RasterItem::Repaint()
 {
     painted = false;
     paintedAhead = {};
     PaintAhead::Add(this);
     update();
+    Q_EMIT repainted();
 }
 
 void RasterItem::Remeasure()
@@ -578,6 +590,7 @@ void RasterItem::CatchUp()
         Measure();
     PaintAhead::Add(this);
     update();
+    Q_EMIT repainted();
 }
 
 void RasterItem::Resized()
@@ -631,6 +644,10 @@ void RasterItem::PaintRows(uchar* bits, qsizetype bytesPerLine, QSize pixels, in
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
+    if (paintedInto) {
+        delete oldNode;
+        return nullptr;
+    }
     if (LeftUnpainted(this))
         return oldNode;
     const QImage ahead = std::exchange(paintedAhead, {});

@@ -30,6 +30,13 @@ public:
     // While off, as during a grab that leaves out what is culled, a culled item is not painted: it would not show,
     // and what it painted would stay in the pictures' cache. It is painted when next drawn once this is on again.
     static void SetPaintingCulled(bool paints);
+    // While on, another item paints this one's look into its own picture, and this one draws nothing itself; it is
+    // still measured and laid out as before.
+    void SetPaintedInto(bool into);
+
+Q_SIGNALS:
+    // Its look may have changed, as when it is to be painted again or has been measured.
+    void repainted();
 
 protected:
     // Paints in the item's own coordinates. May run on the render thread, while the game's thread waits.
@@ -50,6 +57,12 @@ protected:
 
     void Repaint();
     void Remeasure();
+
+    // For an item that paints another's look into its own picture: that item's painting, in its own coordinates,
+    // what it covers, and whether it may be painted on any thread.
+    static void PaintPart(const RasterItem& part, QPainter& painter) { part.Paint(painter); }
+    static QRectF PaintedAreaOf(const RasterItem& part) { return part.PaintedArea(); }
+    static bool PaintsOnAnyThreadOf(const RasterItem& part) { return part.PaintsOnAnyThread(); }
 
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -72,5 +85,6 @@ private:
     bool painted = false;
     bool followsWindow = false;
     bool drawnInPieces = false;
+    bool paintedInto = false;
     qint64 resizeFrame = 0;
 };

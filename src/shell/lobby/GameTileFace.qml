@@ -21,13 +21,16 @@ Item {
         interactable: !root.tile.multiMenuActive
         onClicked: root.tile.ModeSelectedPressed()
 
-        Panel { anchors { fill: parent; margins: 3 } visible: root.onScreen }
-        Picture {
-            anchors.fill: parent
+        // The tile's picture, reaching over the panel's edge, and its name are painted into the panel: one layer,
+        // opaque but for its shadow.
+        Panel {
+            anchors { fill: parent; margins: 3 }
             visible: root.onScreen
-            name: root.drawn && root.tile.modeName ? "lobby/tiles/" + root.tile.modeID : ""
+            picture: root.drawn && root.tile.modeName ? "lobby/tiles/" + root.tile.modeID : ""
+            pictureReach: 3
+            caption: tileName
         }
-        TileCaption { text: root.tile.modeName; visible: root.drawn }
+        TileCaption { id: tileName; text: root.tile.modeName; visible: root.drawn }
         Panel {
             objectName: "handCountsBadge"
             x: -6

@@ -47,6 +47,27 @@ protected:
         return root->findChild<T*>(name);
     }
 
+    // The most that a colour differs between the window's pixels in the area and those that far to their left.
+    static int DifferenceFromLeft(const QRect& area, int apart)
+    {
+        const QImage drawn = Stage::Window()->grabWindow();
+        int most = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor a = drawn.pixelColor(x - apart, y), b = drawn.pixelColor(x, y);
+                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                 std::abs(a.blue() - b.blue())});
+            }
+        }
+        return most;
+    }
+
+    // The same over a plate of 300x150 of that name, with its shadow.
+    int PlateDifferenceFromLeft(const char* name, int apart) const
+    {
+        return DifferenceFromLeft(Named(name)->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect(), apart);
+    }
+
     QString TakeLog()
     {
         const QString log = root->property("log").toString();
@@ -358,19 +379,7 @@ TEST_F(Kit, PanelWithAWellInsideLooksAsAWellLaidOverIt)
             Inside { objectName: "whole"; x: 440; y: 40; inset: 5 }
             Layered { x: 40; y: 240; inset: 4.5 }
             Inside { objectName: "between"; x: 440; y: 240; inset: 4.5 })");
-    const auto differs = [&](const char* name) {
-        const QImage drawn = Stage::Window()->grabWindow();
-        const QRect plate = Named(name)->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect();
-        int most = 0;
-        for (int y = plate.top(); y <= plate.bottom(); ++y) {
-            for (int x = plate.left(); x <= plate.right(); ++x) {
-                const QColor a = drawn.pixelColor(x - APART, y), b = drawn.pixelColor(x, y);
-                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                 std::abs(a.blue() - b.blue())});
-            }
-        }
-        return most;
-    };
+    const auto differs = [&](const char* name) { return PlateDifferenceFromLeft(name, APART); };
     const auto wellsApart = [&](const char* name) {
         const QList<QQuickItem*> children = Named(name)->childItems();
         return std::ranges::count_if(children, [](QQuickItem* child) { return child->isVisible(); });
@@ -414,17 +423,7 @@ TEST_F(Kit, PanelWithAWellInsideLooksAsAWellLaidOverItAtOtherScales)
         const qreal scale = Stage::PixelScale();
         ASSERT_NEAR(scale, window.width() / 1920.0, 1e-9);
         const int apart = qRound(400 * scale);
-        const QImage drawn = Stage::Window()->grabWindow();
-        const QRect plate = Named("scaled")->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect();
-        int most = 0;
-        for (int y = plate.top(); y <= plate.bottom(); ++y) {
-            for (int x = plate.left(); x <= plate.right(); ++x) {
-                const QColor a = drawn.pixelColor(x - apart, y), b = drawn.pixelColor(x, y);
-                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                 std::abs(a.blue() - b.blue())});
-            }
-        }
-        EXPECT_LE(most, 2) << "at " << scale;
+        EXPECT_LE(PlateDifferenceFromLeft("scaled", apart), 2) << "at " << scale;
         EXPECT_EQ(
             std::ranges::count_if(Named("scaled")->childItems(), [](QQuickItem* child) { return child->isVisible(); }),
             1)
@@ -468,19 +467,7 @@ TEST_F(Kit, PanelWithAPictureOverItLooksAsAPictureLaidOverIt)
             Inside { objectName: "whole"; x: 440; y: 40; reach: 3 }
             Layered { x: 40; y: 240; reach: 2.5 }
             Inside { objectName: "between"; x: 440; y: 240; reach: 2.5 })");
-    const auto differs = [&](const char* name) {
-        const QImage drawn = Stage::Window()->grabWindow();
-        const QRect plate = Named(name)->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect();
-        int most = 0;
-        for (int y = plate.top(); y <= plate.bottom(); ++y) {
-            for (int x = plate.left(); x <= plate.right(); ++x) {
-                const QColor a = drawn.pixelColor(x - APART, y), b = drawn.pixelColor(x, y);
-                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                 std::abs(a.blue() - b.blue())});
-            }
-        }
-        return most;
-    };
+    const auto differs = [&](const char* name) { return PlateDifferenceFromLeft(name, APART); };
     // What it lays over itself apart, and whether that lies beneath its own children.
     const auto picturesApart = [&](const char* name) {
         const QList<QQuickItem*> children = Named(name)->childItems();
@@ -534,19 +521,7 @@ TEST_F(Kit, PanelWithItsCaptionPaintedInLooksAsTheCaptionOverIt)
         Named(name.c_str())->setProperty(property, value);
         Named((name + "Apart").c_str())->setProperty(property, value);
     };
-    const auto differs = [&](const char* name) {
-        const QImage drawn = Stage::Window()->grabWindow();
-        const QRect plate = Named(name)->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect();
-        int most = 0;
-        for (int y = plate.top(); y <= plate.bottom(); ++y) {
-            for (int x = plate.left(); x <= plate.right(); ++x) {
-                const QColor a = drawn.pixelColor(x - APART, y), b = drawn.pixelColor(x, y);
-                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                 std::abs(a.blue() - b.blue())});
-            }
-        }
-        return most;
-    };
+    const auto differs = [&](const char* name) { return PlateDifferenceFromLeft(name, APART); };
     RunFrames(1);
     EXPECT_LE(differs("whole"), 2);
     EXPECT_LE(differs("between"), 2);
@@ -585,18 +560,7 @@ TEST_F(Kit, CachedLayerLooksAsItsChildrenDrawnApartAndFollowsTheirChanges)
     ASSERT_TRUE(layer);
 
     const QRect card = Named("apart")->mapRectToScene(QRectF(-12, -12, 224, 174)).toAlignedRect();
-    const auto differs = [&] {
-        const QImage drawn = Stage::Window()->grabWindow();
-        int most = 0;
-        for (int y = card.top(); y <= card.bottom(); ++y) {
-            for (int x = card.left(); x <= card.right(); ++x) {
-                const QColor a = drawn.pixelColor(x, y), b = drawn.pixelColor(x + APART, y);
-                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                 std::abs(a.blue() - b.blue())});
-            }
-        }
-        return most;
-    };
+    const auto differs = [&] { return DifferenceFromLeft(card.translated(APART, 0), APART); };
     // Every drawing looks the same, while the copy is made and once it is drawn in place of the card.
     const auto drawnAlike = [&] {
         for (int drawing = 0; drawing < 4; ++drawing) {

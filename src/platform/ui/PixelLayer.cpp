@@ -38,9 +38,10 @@ struct CopyNode : QSGNode {
 
     void preprocess() override
     {
-        const std::optional<QImage> image = DrawnPicture(texture, !still);
+        const std::optional<QImage> image = DrawnPicture(texture, !still || stale);
         if (!image || image->isNull())
             return;
+        stale = false;
         still.reset(window->createTextureFromImage(image->convertToFormat(QImage::Format_ARGB32_Premultiplied)));
         Use(still.get(), StillTexels(texture));
     }
@@ -100,10 +101,14 @@ struct CopyNode : QSGNode {
         node->markDirty(DirtyGeometry);
     }
 
-    void Show(QSGTexture* shown, const QRectF& shownBounds, const QRectF& shownInside)
+    // `anew` when the copy is shown again after its children were drawn themselves: the texture was brought up to date
+    // meanwhile by the ShaderEffectSource's own node, so it need not show as changed here, and the picture is read
+    // back again all the same.
+    void Show(QSGTexture* shown, const QRectF& shownBounds, const QRectF& shownInside, bool anew)
     {
         if (shown != texture)
             still.reset();
+        stale = stale || anew;
         texture = shown;
         bounds = shownBounds;
         inside = shownInside;
@@ -137,6 +142,8 @@ struct CopyNode : QSGNode {
     QQuickWindow* window = nullptr;
     QSGTexture* texture = nullptr;
     std::unique_ptr<QSGTexture> still;
+    // Whether the picture read back may no longer be the copy's.
+    bool stale = false;
     QRectF bounds;
     QRectF inside;
     QSGGeometryNode* solid = nullptr;
@@ -235,6 +242,15 @@ void LayerCopy::Changed()
     update();
 }
 
+void LayerCopy::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change != ItemVisibleHasChanged || !data.boolValue)
+        return;
+    shownAnew = true;
+    update();
+}
+
 QSGNode* LayerCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     auto* node = static_cast<CopyNode*>(old);
@@ -263,6 +279,6 @@ QSGNode* LayerCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     inside =
         QRectF(QPointF(snap(inside.left()), snap(inside.top())), QPointF(snap(inside.right()), snap(inside.bottom())))
             .intersected(bounds);
-    node->Show(texture, bounds, inside.isValid() ? inside : QRectF());
+    node->Show(texture, bounds, inside.isValid() ? inside : QRectF(), std::exchange(shownAnew, false));
     return node;
 }

@@ -75,11 +75,14 @@ Q_SIGNALS:
     void SourceChanged();
 
 protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
     void Changed();
 
     QPointer<QQuickItem> source;
+    // Shown again since the last drawing: the children may have changed while they were drawn themselves.
+    bool shownAnew = false;
     QPointer<QSGTextureProvider> provider;
 };

@@ -542,6 +542,86 @@ TEST_F(Kit, PanelWithItsCaptionPaintedInLooksAsTheCaptionOverIt)
     EXPECT_GT(differs("whole"), 2) << "the one beside it still lies at 30.5";
 }
 
+TEST_F(Kit, PanelLeavesItsCaptionToDrawItselfWhereItWouldNotShowAsOverIt)
+{
+    ASSERT_EQ(Stage::PixelScale(), 1) << "the reaches and insets below are in the screen's pixels";
+    // Beside each, a caption over a panel with its well and picture laid over it apart. Each caption lies on the
+    // plate's pixels, but a picture with a reach of 2.5 or a well with an inset of 4.5 lies over the plate apart and
+    // would hide a caption painted beneath it, and a caption seen through shows the plate beneath it.
+    QImage card(306, 156, QImage::Format_ARGB32_Premultiplied);
+    card.fill(QColor(60, 20, 120));
+    Pictures::Register("captioned", card);
+    constexpr int APART = 400;
+    Load(R"(component Layered: Item {
+                property real reach: -1
+                property real inset
+                property real seen: 1
+                width: 300; height: 150
+                Panel { anchors.fill: parent }
+                Well {
+                    visible: parent.inset > 0
+                    anchors { fill: parent; margins: parent.inset }
+                    radius: Style.radius - parent.inset
+                }
+                Picture { visible: parent.reach >= 0; anchors { fill: parent; margins: -parent.reach } name: "captioned" }
+                Heading { x: 20; y: 40; width: 260; height: 60; text: "JACKS"; opacity: parent.seen }
+            }
+            component Inside: Panel {
+                property real reach: -1
+                property real inset
+                property real seen: 1
+                width: 300; height: 150; caption: label
+                picture: reach >= 0 ? "captioned" : ""; pictureReach: Math.max(reach, 0); wellInset: inset
+                Heading { id: label; x: 20; y: 40; width: 260; height: 60; text: "JACKS"; opacity: parent.seen }
+            }
+            Layered { x: 40; y: 40; reach: 3 }
+            Inside { objectName: "pictureInside"; x: 440; y: 40; reach: 3 }
+            Layered { x: 40; y: 240; reach: 2.5 }
+            Inside { objectName: "pictureApart"; x: 440; y: 240; reach: 2.5 }
+            Layered { x: 40; y: 440; inset: 4.5 }
+            Inside { objectName: "wellApart"; x: 440; y: 440; inset: 4.5 }
+            Layered { x: 40; y: 640; seen: 0.5 }
+            Inside { objectName: "seenThrough"; x: 440; y: 640; seen: 0.5 })");
+    const auto differs = [&](const char* name) {
+        const QImage drawn = Stage::Window()->grabWindow();
+        const QRect plate = Named(name)->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect();
+        int most = 0;
+        for (int y = plate.top(); y <= plate.bottom(); ++y) {
+            for (int x = plate.left(); x <= plate.right(); ++x) {
+                const QColor a = drawn.pixelColor(x - APART, y), b = drawn.pixelColor(x, y);
+                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                 std::abs(a.blue() - b.blue())});
+            }
+        }
+        return most;
+    };
+    RunFrames(1);
+    for (const char* name : {"pictureInside", "pictureApart", "wellApart", "seenThrough"})
+        EXPECT_LE(differs(name), 2) << name;
+
+    // Painted in with its picture once that lies on the pixels, and drawn by itself again as the picture moves off:
+    // within the picture, where the picture is one colour, it reads as the one whose picture stays on the pixels.
+    const auto captionDiffers = [&](const char* name) {
+        const QImage drawn = Stage::Window()->grabWindow();
+        const QPoint apart = Named(name)->mapToScene({}).toPoint() - Named("pictureInside")->mapToScene({}).toPoint();
+        const QRect box = Named("pictureInside")->mapRectToScene(QRectF(10, 30, 280, 80)).toAlignedRect();
+        int most = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor a = drawn.pixelColor(x, y), b = drawn.pixelColor(QPoint(x, y) + apart);
+                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                 std::abs(a.blue() - b.blue())});
+            }
+        }
+        return most;
+    };
+    for (const qreal reach : {3.0, 2.5}) {
+        Named("pictureApart")->setProperty("reach", reach);
+        RunFrames(1);
+        EXPECT_LE(captionDiffers("pictureApart"), 2) << "reaching " << reach;
+    }
+}
+
 TEST_F(Kit, CachedLayerLooksAsItsChildrenDrawnApartAndFollowsTheirChanges)
 {
     // The same card twice, its shadow outside its bounds: drawn apart, and through a layer.

@@ -282,6 +282,15 @@ void Plate::Relayer()
     Recaption();
 }
 
+Plate::~Plate()
+{
+    // Its child items are let go of only once it is gone as a plate, and a caption among them would call on it then.
+    for (const QMetaObject::Connection& connection : followingCaption)
+        disconnect(connection);
+    if (captionItem)
+        captionItem->SetPaintedInto(false);
+}
+
 void Plate::setCaption(Label* label)
 {
     if (label == captionItem)
@@ -299,6 +308,7 @@ void Plate::setCaption(Label* label)
                             connect(label, &QQuickItem::widthChanged, this, &Plate::Recaption),
                             connect(label, &QQuickItem::heightChanged, this, &Plate::Recaption),
                             connect(label, &QQuickItem::visibleChanged, this, &Plate::Recaption),
+                            connect(label, &QQuickItem::opacityChanged, this, &Plate::Recaption),
                             connect(label, &QQuickItem::parentChanged, this, &Plate::Recaption)};
     }
     Relayer();
@@ -309,7 +319,10 @@ void Plate::Recaption()
 {
     bool into = false;
     QPointF place;
-    if (captionItem && captionItem->isVisible() && window()) {
+    // A well or a picture laid over the plate apart would hide a caption painted beneath it, and the plate's picture
+    // is drawn whole: a caption seen through would show at its full strength.
+    const bool nothingOver = (wellInset <= 0 || PaintsWell()) && (picture().isEmpty() || PaintsPicture());
+    if (captionItem && captionItem->isVisible() && captionItem->opacity() == 1 && nothingOver && window()) {
         bool mapped = false;
         const QTransform toPlate = captionItem->itemTransform(this, &mapped);
         place = toPlate.map(QPointF());

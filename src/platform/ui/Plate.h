@@ -50,6 +50,7 @@ public:
 
 public:
     using RasterItem::RasterItem;
+    ~Plate() override;
 
     Label* caption() const { return captionItem; }
     void setCaption(Label* label);

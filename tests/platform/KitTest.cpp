@@ -47,14 +47,14 @@ protected:
         return root->findChild<T*>(name);
     }
 
-    // The most that a colour differs between the window's pixels in the area and those that far to their left.
-    static int DifferenceFromLeft(const QRect& area, int apart)
+    // The most that a colour differs between the window's pixels in the area and those that far away from them.
+    static int MostDifference(const QRect& area, QPoint away)
     {
         const QImage drawn = Stage::Window()->grabWindow();
         int most = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
-                const QColor a = drawn.pixelColor(x - apart, y), b = drawn.pixelColor(x, y);
+                const QColor a = drawn.pixelColor(x, y), b = drawn.pixelColor(QPoint(x, y) + away);
                 most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
                                  std::abs(a.blue() - b.blue())});
             }
@@ -65,7 +65,8 @@ protected:
     // The same over a plate of 300x150 of that name, with its shadow.
     int PlateDifferenceFromLeft(const char* name, int apart) const
     {
-        return DifferenceFromLeft(Named(name)->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect(), apart);
+        const QRect plate = Named(name)->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect();
+        return MostDifference(plate.translated(-apart, 0), {apart, 0});
     }
 
     QString TakeLog()
@@ -582,19 +583,7 @@ TEST_F(Kit, PanelLeavesItsCaptionToDrawItselfWhereItWouldNotShowAsOverIt)
             Inside { objectName: "wellApart"; x: 440; y: 440; inset: 4.5 }
             Layered { x: 40; y: 640; seen: 0.5 }
             Inside { objectName: "seenThrough"; x: 440; y: 640; seen: 0.5 })");
-    const auto differs = [&](const char* name) {
-        const QImage drawn = Stage::Window()->grabWindow();
-        const QRect plate = Named(name)->mapRectToScene(QRectF(-12, -12, 324, 174)).toAlignedRect();
-        int most = 0;
-        for (int y = plate.top(); y <= plate.bottom(); ++y) {
-            for (int x = plate.left(); x <= plate.right(); ++x) {
-                const QColor a = drawn.pixelColor(x - APART, y), b = drawn.pixelColor(x, y);
-                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                 std::abs(a.blue() - b.blue())});
-            }
-        }
-        return most;
-    };
+    const auto differs = [&](const char* name) { return PlateDifferenceFromLeft(name, APART); };
     RunFrames(1);
     for (const char* name : {"pictureInside", "pictureApart", "wellApart", "seenThrough"})
         EXPECT_LE(differs(name), 2) << name;
@@ -602,18 +591,8 @@ TEST_F(Kit, PanelLeavesItsCaptionToDrawItselfWhereItWouldNotShowAsOverIt)
     // Painted in with its picture once that lies on the pixels, and drawn by itself again as the picture moves off:
     // within the picture, where the picture is one colour, it reads as the one whose picture stays on the pixels.
     const auto captionDiffers = [&](const char* name) {
-        const QImage drawn = Stage::Window()->grabWindow();
         const QPoint apart = Named(name)->mapToScene({}).toPoint() - Named("pictureInside")->mapToScene({}).toPoint();
-        const QRect box = Named("pictureInside")->mapRectToScene(QRectF(10, 30, 280, 80)).toAlignedRect();
-        int most = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) {
-                const QColor a = drawn.pixelColor(x, y), b = drawn.pixelColor(QPoint(x, y) + apart);
-                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                 std::abs(a.blue() - b.blue())});
-            }
-        }
-        return most;
+        return MostDifference(Named("pictureInside")->mapRectToScene(QRectF(10, 30, 280, 80)).toAlignedRect(), apart);
     };
     for (const qreal reach : {3.0, 2.5}) {
         Named("pictureApart")->setProperty("reach", reach);
@@ -640,7 +619,7 @@ TEST_F(Kit, CachedLayerLooksAsItsChildrenDrawnApartAndFollowsTheirChanges)
     ASSERT_TRUE(layer);
 
     const QRect card = Named("apart")->mapRectToScene(QRectF(-12, -12, 224, 174)).toAlignedRect();
-    const auto differs = [&] { return DifferenceFromLeft(card.translated(APART, 0), APART); };
+    const auto differs = [&] { return MostDifference(card, {APART, 0}); };
     // Every drawing looks the same, while the copy is made and once it is drawn in place of the card.
     const auto drawnAlike = [&] {
         for (int drawing = 0; drawing < 4; ++drawing) {

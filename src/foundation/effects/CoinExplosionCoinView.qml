@@ -21,9 +21,9 @@ CoinExplosionCoin {
     }
 
     // A burst has up to fifty coins in flight at once. Their lights are pictures, not the shapes that a large soft
-    // light is drawn with: two triangles each rather than a few hundred, and with their faintness painted into the
-    // picture rather than set as an opacity, so that the renderer draws more of them together. Without a graphics
-    // card the shapes of so many small lights cost more than their few pixels.
+    // light is drawn with: two triangles each rather than 160, and with their faintness painted into the picture
+    // rather than set as an opacity, so that the renderer draws more of them in one batch. Without a graphics card the
+    // shapes of so many small lights cost more than their few pixels.
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -20

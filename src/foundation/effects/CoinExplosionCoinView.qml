@@ -20,19 +20,27 @@ CoinExplosionCoin {
         duration: Style.slow
     }
 
-    Glow {
+    // A burst has up to fifty coins in flight at once. Their lights are pictures, not the shapes that a large soft
+    // light is drawn with: two triangles each rather than 160, and with their faintness painted into the picture
+    // rather than set as an opacity, so that the renderer draws more of them in one batch. Without a graphics card the
+    // shapes of so many small lights cost more than their few pixels.
+    Picture {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -20
         width: 120
         height: 330
-        tint: Style.orange
-        opacity: 0.6
+        fillMode: Picture.Stretch
+        name: "ui/glow"
+        tint: Qt.alpha(Style.orange, 0.6)
     }
-    Glow {
+    Picture {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 10
         width: 64
         height: 230
+        fillMode: Picture.Stretch
+        name: "ui/glow"
+        tint: Style.textGold
     }
     Repeater {
         model: 3

@@ -16,10 +16,13 @@ Item {
 
     NumberAnimation on progress { from: 0; to: 1; duration: Style.slow; easing.type: Easing.OutQuad }
 
-    Glow {
+    // A picture, as a flying coin's lights are, and for the same reason: one of these flashes for each coin that
+    // lands.
+    Picture {
         anchors.fill: parent
         scale: 0.5 + 0.5 * root.progress
-        opacity: 0.6
+        name: "ui/glow"
+        tint: Qt.alpha(Style.textGold, 0.6)
     }
     Picture {
         anchors.centerIn: parent

@@ -25,6 +25,8 @@ public:
     static QString PackID();
     // In percent.
     static float Bonus();
+    // "+150% BONUS": as every offer of extra coins writes its bonus, the shop's tiles and the offers' popups alike.
+    static QString BonusText(float bonus);
     static int ID();
     // In hours.
     static int Duration();

@@ -120,7 +120,7 @@ float LiveOpsPackData::Bonus()
 
 QString LiveOpsPackData::BonusText(float bonus)
 {
-    return '+' + Format::Float(bonus) + "% BONUS";
+    return "+ " + Format::Float(bonus) + "% BONUS";
 }
 
 int LiveOpsPackData::ID()

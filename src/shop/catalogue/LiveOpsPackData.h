@@ -25,7 +25,7 @@ public:
     static QString PackID();
     // In percent.
     static float Bonus();
-    // "+150% BONUS": as every offer of extra coins writes its bonus, the shop's tiles and the offers' popups alike.
+    // "+ 150% BONUS": as the special offer's shop tile and its popup both write its bonus.
     static QString BonusText(float bonus);
     static int ID();
     // In hours.

@@ -7,7 +7,6 @@
 #include "progression/stamps/StampData.h"
 #include "progression/stamps/UIStampPopup.h"
 #include "services/framework/SVB.h"
-#include "shop/catalogue/LiveOpsPackData.h"
 #include "shop/catalogue/ShopTile.h"
 #include "shop/events/EventData.h"
 #include "wallet/rewards/UIGotCoinsPopup.h"
@@ -23,7 +22,7 @@ void UIMultiSpecialOfferModule::Init(const MultiSpecialOfferValueObject& offer, 
     lock = offer.isBought ? Lock::Unlocked : Lock::Locked;
     coinIcon = showCoinIcon ? CoinIconIdSelector::GetId(offer.RewardCoins()) : -1;
     baseCoinsText = "<s>" + Format::N0(offer.BaseCoins()) + "</s><sprite=0>";
-    bonusText = LiveOpsPackData::BonusText(offer.bonus);
+    bonusText = "+" + Format::Float(offer.bonus) + "% BONUS";
     coinsText = Format::Coins(offer.RewardCoins());
     buyButtonText = StorePrice(productID);
     canBuy = StoreIsOpen() && !buyButtonText->isEmpty();

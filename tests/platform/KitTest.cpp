@@ -257,7 +257,8 @@ TEST_F(Kit, LabelCutsWhatWouldShrinkBelowItsMinimum)
     Load(R"(Label { objectName: "name"; text: "Maximiliana-Bartholo"; width: 150; height: 40; minimumSize: 24 }
             Label { objectName: "short"; text: "Maxi"; width: 150; height: 50; minimumSize: 24 }
             Label { objectName: "caption"; text: "DOUBLE DOUBLE BONUS FMH"; width: 150; height: 70; wrap: true; minimumSize: 24 }
-            Label { objectName: "shrunk"; text: "Maximiliana-Bartholo"; width: 150; height: 40 })");
+            Label { objectName: "shrunk"; text: "Maximiliana-Bartholo"; width: 150; height: 40 }
+            Label { objectName: "unshrunk"; text: "Lillian Fitzwilliams"; width: 200; fontSize: 30; minimumSize: 30 })");
     const auto *name = Named<Label>("name"), *caption = Named<Label>("caption"), *shrunk = Named<Label>("shrunk");
     EXPECT_TRUE(name->elided());
     EXPECT_EQ(name->fittedSize(), 24);
@@ -276,6 +277,12 @@ TEST_F(Kit, LabelCutsWhatWouldShrinkBelowItsMinimum)
 
     EXPECT_FALSE(shrunk->elided());
     EXPECT_LT(shrunk->fittedSize(), 20);
+
+    // A least size equal to its own: cut at that size, never shrunk.
+    const auto* unshrunk = Named<Label>("unshrunk");
+    EXPECT_TRUE(unshrunk->elided());
+    EXPECT_EQ(unshrunk->fittedSize(), 30);
+    EXPECT_LE(unshrunk->contentWidth(), 200.1);
 }
 
 TEST_F(Kit, HiddenItemsWaitWithTheirWork)

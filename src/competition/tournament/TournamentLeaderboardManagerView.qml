@@ -10,6 +10,8 @@ TournamentLeaderboardManager {
     readonly property bool invites: showsFriends && linked && !spinner && !loadFailed
     // The opaque panel that the list lies on.
     property Plate panel
+    // The row of tabs at the top, which the screen's tooltips keep clear of.
+    readonly property real tabsHeight: Style.touchSize
 
     component InviteButton: GameButton { width: 460; text: "INVITE FRIENDS"; icon: "friends"; tone: "blue" }
 
@@ -22,6 +24,7 @@ TournamentLeaderboardManager {
             Tabs {
                 id: tabs
                 width: parent.width
+                height: root.tabsHeight
                 titles: ["TOP 50", root.myRankAvailable ? "MY RANK" : "<color=#ffffff99>MY RANK</color>", "FRIENDS", "WINNERS"]
                 names: ["top50Tab", "myRankTab", "friendsTab", "winnerHistoryTab"]
                 currentIndex: root.tab

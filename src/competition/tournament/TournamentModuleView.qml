@@ -61,7 +61,8 @@ TournamentModule {
 
                 Picture { height: place.height; name: "ui/podium" + (place.index + 1) }
                 UserAvatarView { objectName: "top3Avatar"; width: place.height; visible: avatarId !== ""; avatarId: place.modelData.avatarID }
-                Label { objectName: "top3Name"; width: 214; height: place.height; text: place.modelData.name; literal: true; fontSize: Style.fontSmall; minimumSize: Style.fontLegible; horizontalAlignment: Text.AlignLeft }
+                // The three names stand alike: a long one is cut rather than shrunk below the others.
+                Label { objectName: "top3Name"; width: 214; height: place.height; text: place.modelData.name; literal: true; fontSize: Style.fontSmall; minimumSize: fontSize; horizontalAlignment: Text.AlignLeft }
             }
         }
         Label {

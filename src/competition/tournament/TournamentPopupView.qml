@@ -59,7 +59,7 @@ TournamentPopup {
             Lazy {
                 anchors.fill: parent
 
-                TournamentTooltipCard { title: "PRIZES"; lines: prizepool.lines; pointsAtY: 80; onCloseClicked: prizepool.OnCloseButtonPressed() }
+                TournamentTooltipCard { tabsBottom: leaderboard.tabsHeight; title: "PRIZES"; lines: prizepool.lines; pointsAtY: 80; onCloseClicked: prizepool.OnCloseButtonPressed() }
             }
         }
         TournamentTooltipSchedule {
@@ -71,7 +71,7 @@ TournamentPopup {
             Lazy {
                 anchors.fill: parent
 
-                TournamentTooltipCard { title: "SCHEDULE"; text: schedule.bodyText; pointsAtY: 228; onCloseClicked: schedule.OnCloseButtonPressed() }
+                TournamentTooltipCard { tabsBottom: leaderboard.tabsHeight; title: "SCHEDULE"; text: schedule.bodyText; pointsAtY: 228; onCloseClicked: schedule.OnCloseButtonPressed() }
             }
         }
         TournamentTooltipGameMode {
@@ -83,7 +83,7 @@ TournamentPopup {
             Lazy {
                 anchors.fill: parent
 
-                TournamentTooltipCard { title: gameMode.gameModeNameText; lines: gameMode.lines; pointsAtY: 352; onCloseClicked: gameMode.OnCloseButtonPressed() }
+                TournamentTooltipCard { tabsBottom: leaderboard.tabsHeight; title: gameMode.gameModeNameText; lines: gameMode.lines; pointsAtY: 352; onCloseClicked: gameMode.OnCloseButtonPressed() }
             }
         }
         TournamentTooltipMyScore {
@@ -96,6 +96,7 @@ TournamentPopup {
                 anchors.fill: parent
 
                 TournamentTooltipCard {
+                    tabsBottom: leaderboard.tabsHeight
                     title: "YOUR SCORE"
                     text: "Every Credit that you win adds a point to the round's score. Your <color=yellow>best round</color> sets your rank."
                     pointsAtY: 476

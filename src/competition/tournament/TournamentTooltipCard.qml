@@ -11,11 +11,22 @@ Plate {
     property var lines: []
     // In its parent, which it keeps within.
     property real pointsAtY
+    // The band at the parent's top that holds the tabs. A card lies over it whole, from the parent's top, where it
+    // hides their labels, or below it: its edge never runs through them.
+    property real tabsBottom
+
+    // Centred on what it points at, within the parent; and then below the tabs, where it still fits and can point.
+    readonly property real centred: Math.max(0, Math.min(pointsAtY - height / 2, parent.height - height))
+    readonly property real belowTabs: Math.max(centred, tabsBottom + Style.gapSmall)
+    readonly property bool fitsBelowTabs: belowTabs + height <= parent.height && pointsAtY - belowTabs >= tailRoom
+    // How far from its ends the tail must stand, clear of the rounded corners.
+    readonly property real tailRoom: 80
 
     signal closeClicked()
 
+    objectName: "tooltipCard"
     anchors.right: parent.right
-    y: Math.max(0, Math.min(pointsAtY - height / 2, parent.height - height))
+    y: centred > 0 && fitsBelowTabs ? belowTabs : 0
     width: 720
     height: content.height + 2 * content.y
     finish: Plate.Bubble

@@ -151,7 +151,7 @@ void Label::Fit()
     qreal size = bestFit ? LargestFittingSize() : fontSize();
     block = BreakAt(size);
     bool cut = false;
-    if (bestFit && size < minimumSize && minimumSize < fontSize) {
+    if (bestFit && size < minimumSize && minimumSize <= fontSize) {
         size = minimumSize;
         block = BreakAt(size);
         const QSizeF box(widthValid() ? (width() + SLACK) / size : UNLIMITED,

@@ -17,7 +17,8 @@ class Label : public RasterItem {
     KIT_PROPERTY(qreal, lineSpacing, Remeasure, 1)
     KIT_PROPERTY(bool, wrap, Remeasure)
     KIT_PROPERTY(bool, bestFit, Remeasure, true)
-    // The smallest size that fitting may shrink the text to; what does not fit at it is cut with an ellipsis.
+    // The smallest size that fitting may shrink the text to; what does not fit at it is cut with an ellipsis. At
+    // `fontSize` itself the text never shrinks, as names that must stand alike in a list: a long one is cut.
     KIT_PROPERTY(qreal, minimumSize, Remeasure)
     KIT_PROPERTY(int, horizontalAlignment, Repaint, Qt::AlignHCenter)
     KIT_PROPERTY(int, verticalAlignment, Repaint, Qt::AlignVCenter)

@@ -21,7 +21,7 @@ void PackModule::SetupUI()
 {
     coinIcon = CoinIconIdSelector::GetId(LiveOpsPackData::RewardCoins());
     baseCoinsText = Format::Coins(LiveOpsPackData::BaseCoins());
-    bonusText = "+ " + Format::Float(LiveOpsPackData::Bonus()) + "% BONUS";
+    bonusText = LiveOpsPackData::BonusText(LiveOpsPackData::Bonus());
     coinsText = Format::Coins(LiveOpsPackData::RewardCoins());
     skin = EventData::CurrentEventObjects();
     permanent = LiveOpsPackData::CurrentLiveOpsPackIsPermanent();

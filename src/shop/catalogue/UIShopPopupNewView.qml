@@ -51,10 +51,14 @@ UIShopPopupNew {
         objectName: "scrollView"
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: -34 }
         height: root.tileHeight + Style.gap
-        leftMargin: Style.gapLarge
-        rightMargin: Style.gapLarge
+        // A row that fits the window stands in its middle; a longer one scrolls, with a wide margin at either end.
+        readonly property real sideMargin: tiles.width + 2 * Style.gap <= width ? Math.floor((width - tiles.width) / 2) : Style.gapLarge
+
+        leftMargin: sideMargin
+        rightMargin: sideMargin
         contentWidth: tiles.width
         flickableDirection: Flickable.HorizontalFlick
+        onSideMarginChanged: contentX = -sideMargin
 
         Row {
             id: tiles

@@ -9,6 +9,7 @@ import Felmarsh.App
 // "game". A scene's objects are created, and then started, in the order in which they are written.
 PlayScene {
     objectName: "GameScene"
+    medalPlace: table.medalPlace
 
     GameCoreView { id: table }
     GamePlayTimer {}

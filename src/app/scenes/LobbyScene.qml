@@ -9,6 +9,7 @@ import Felmarsh.App
 PlayScene {
     objectName: "LobbyScene"
     newsPlace: lobby.newsPlace
+    medalPlace: lobby.medalPlace
 
     UIWelcomePopupView {}
     ModeSelectionView { id: lobby; anchors.fill: parent }

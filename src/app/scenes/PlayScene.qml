@@ -15,6 +15,8 @@ GameObject {
 
     // Where a scene wants the news of a jackpot won elsewhere, or null for the top of the screen.
     property Item newsPlace
+    // Where a scene keeps room for the medal banners, or null for the lower left corner.
+    property Item medalPlace
 
     // Account
     StatsPopupUIView { unlocks: UnlocksUIView { anchors.fill: parent } }
@@ -34,7 +36,7 @@ GameObject {
     ProfilePopupView {}
     AvatarSelectionView {}
     NewUnlocksView {}
-    MedalGainedHolderView {}
+    MedalGainedHolderView { place: scene.medalPlace }
 
     // Wheels and stamps
     DailyBonusWheelOverlayView {}

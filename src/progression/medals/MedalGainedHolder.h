@@ -3,6 +3,12 @@
 #include "platform/scene/Component.h"
 #include "progression/medals/MedalData.h"
 
+#include <QPointer>
+
+#include <deque>
+
+class Popup;
+
 // A banner that announces a medal's new tier. A tap opens the own profile.
 class MedalGained : public Component {
     Q_OBJECT
@@ -13,26 +19,43 @@ class MedalGained : public Component {
     VIEW_STATE(QString, valueText)
     VIEW_STATE(bool, sparkleEffectGold)
     VIEW_STATE(bool, sparkleEffectPlatinum)
-    // Over the open profile, whose close button it may lie on, a tap goes through it.
-    VIEW_STATE(bool, opensProfile, true)
+    // Shown over the dialog that the medal was won in, rather than in the scene's place for banners.
+    VIEW_STATE(bool, overDialog)
 
 public:
-    void Setup(MedalType type, MedalState tier, int value);
+    void Setup(MedalType type, MedalState tier, int value, bool overDialog);
     Q_INVOKABLE void BannerPressed();
+    // Since the banner was last set up.
+    bool WasPressed() const { return pressed; }
+
+private:
+    bool pressed = false;
 };
 
-// Watches the counters, awards the tiers that they earn, and shows the banners.
+// Watches the counters, awards the tiers that they earn, and shows the banners. A banner plays only while no popup is
+// in front, but for the dialog that its medal belongs to: one won behind another popup, or covered by one that opens,
+// waits until that popup is gone and then plays in full.
 class MedalGainedHolder : public Component {
     Q_OBJECT
     QML_ELEMENT
     // Three slots. Medals that tend to come together have different ones.
     VIEW_ITEMS(MedalGained, medals)
     VIEW_OPTION(double, animationDuration, 2.1)
+    // How many banners the scene's place for them shows at once. The others wait their turn there.
+    VIEW_OPTION(int, room, 3)
 
 protected:
     void OnStart() override;
 
 private:
-    void Watch(Event<int>& counterChanged, MedalType type, int slot);
-    Routine ShowMedal(int slot, MedalType type, MedalState tier, int value);
+    // Whether a medal is news of the dialog that it is won in, as the jackpot's medal is of the jackpot's dialog.
+    enum class Belongs { InScene, OverItsDialog };
+
+    void Watch(Event<int>& counterChanged, MedalType type, int slot, Belongs belongs = Belongs::InScene);
+    Routine ShowMedal(int slot, MedalType type, MedalState tier, int value, QPointer<Popup> dialog);
+    bool HasRoomFor(int slot) const;
+
+    // The banners waiting to play, in the order in which they will.
+    std::deque<int> turns;
+    int nextTurn = 0;
 };

@@ -4,14 +4,24 @@ import Felmarsh.Progression
 
 MedalGainedHolder {
     id: root
+
+    // Where the scene keeps room for its banners, clear of what is live, or null for the lower left corner. Its
+    // parent must lie over the whole scene. A banner over the dialog that its medal was won in lies in that corner too,
+    // clear of the dialog's amounts, its buttons and its close button.
+    property Item place
+    // A place too small for the wide banner takes the narrow one, as wide as the place allows.
+    readonly property bool narrowPlace: place !== null && (place.width < 720 || place.height < 160)
+    readonly property real narrowWidth: narrowPlace ? Math.min(place.width, 440) : 440
+    readonly property real placedHeight: narrowPlace ? narrowWidth * 128 / 440 : 160
+
     anchors.fill: parent
-    // Above every popup, since jackpots and tournament ranks are earned in one; in the lower left corner, the banners
-    // keep clear of a dialog's amounts, its buttons and its close button.
+    // Above every popup, for the medal that shows over its own dialog; the others wait until no popup is open.
     z: 1e6
     medals: [first, second, third]
+    room: place ? Math.max(1, Math.floor((place.height + Style.gapSmall) / (placedHeight + Style.gapSmall))) : 3
 
-    // Banners shown together stack upwards, each above those before it in the list that are shown.
-    MedalGainedView { id: first; below: 0; seconds: root.animationDuration }
-    MedalGainedView { id: second; below: first.visible ? 1 : 0; seconds: root.animationDuration }
-    MedalGainedView { id: third; below: (first.visible ? 1 : 0) + (second.visible ? 1 : 0); seconds: root.animationDuration }
+    // Banners shown together stack, each beyond those before it in the list that are shown.
+    MedalGainedView { id: first; holder: root; before: 0 }
+    MedalGainedView { id: second; holder: root; before: first.visible ? 1 : 0 }
+    MedalGainedView { id: third; holder: root; before: (first.visible ? 1 : 0) + (second.visible ? 1 : 0) }
 }

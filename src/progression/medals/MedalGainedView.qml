@@ -2,27 +2,35 @@ import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Progression
 
-// Slides in from the left edge at the foot of the screen, and is out again after `seconds`.
+// In the scene's place for banners it drops in from the top edge to the place's top left corner and stacks downwards;
+// in the lower left corner it slides in from the left edge and stacks upwards. Either way it is out again after the
+// holder's `animationDuration`.
 MedalGained {
     id: root
 
-    // How many banners are shown under this one.
-    required property int below
-    required property real seconds
+    required property MedalGainedHolder holder
+    // How many banners are shown before this one.
+    required property int before
     property real shown
 
-    x: -width - Style.gapLarge + shown * (width + Style.gapLarge + Style.gap)
-    // The first two slots come in mid-hand, when the table's buttons on this side wait for DRAW: the cards, the
-    // paytable and the bet stay in view.
-    y: parent.height - Style.gap - height - below * (height + Style.gapSmall)
-    width: 720
-    height: 160
+    readonly property Item place: overDialog ? null : holder.place
+    readonly property bool narrow: place !== null && holder.narrowPlace
+    // The wide banner's measures, or the narrow one's, scaled to its size.
+    readonly property real k: narrow ? width / 440 : 1
+
+    width: narrow ? holder.narrowWidth : 720
+    height: place ? holder.placedHeight : 160
+    x: place ? place.x : -width - Style.gapLarge + shown * (width + Style.gapLarge + Style.gap)
+    // In the lower left corner, the first two slots come in mid-hand, when the multi-hand table's buttons on this side
+    // wait for DRAW: the cards, the paytable and the bet stay in view.
+    y: place ? place.y + before * (height + Style.gapSmall) - (1 - shown) * (place.y + height + Style.gapLarge)
+             : holder.height - Style.gap - height - before * (height + Style.gapSmall)
     visible: false
 
     SequentialAnimation on shown {
         running: root.visible
         NumberAnimation { from: 0; to: 1; duration: Style.normal; easing.type: Easing.OutBack }
-        PauseAnimation { duration: Math.max(0, root.seconds * 1000 - 2 * Style.normal) }
+        PauseAnimation { duration: Math.max(0, root.holder.animationDuration * 1000 - 2 * Style.normal) }
         NumberAnimation { to: 0; duration: Style.normal; easing.type: Easing.InBack }
     }
     Lazy {
@@ -31,27 +39,42 @@ MedalGained {
         PressButton {
             objectName: "bannerButton"
             anchors.fill: parent
-            enabled: root.opensProfile
             onClicked: root.BannerPressed()
 
-            Picture { anchors.fill: parent; name: root.bannerImage; Shine { mask: root.bannerImage } }
-            Glow { anchors { fill: medal; margins: -50 } opacity: 0.7 }
-            Picture { id: medal; x: 30; anchors.verticalCenter: parent.verticalCenter; height: 190; name: root.medal }
+            Picture {
+                id: frame
+                anchors.fill: parent
+                name: root.narrow ? root.bannerImage.replace("banner", "bannerNarrow") : root.bannerImage
+                Shine { mask: frame.name }
+            }
+            Glow { anchors { fill: medal; margins: -50 * root.k } opacity: 0.7 }
+            Picture { id: medal; x: (root.narrow ? 14 : 30) * root.k; anchors.verticalCenter: parent.verticalCenter; height: parent.height * (root.narrow ? 1.02 : 1.19); name: root.medal }
+            // The narrow banner gives a long title two lines rather than shrink it out of reading.
             Label {
                 id: title
-                anchors { left: medal.right; right: parent.right; top: parent.top; margins: Style.gap; rightMargin: 60 }
-                height: 44
+                anchors {
+                    left: medal.right
+                    right: parent.right
+                    top: parent.top
+                    leftMargin: (root.narrow ? 6 : 24) * root.k
+                    rightMargin: (root.narrow ? 24 : 60) * root.k
+                    topMargin: (root.narrow ? 8 : 24) * root.k
+                }
+                height: (root.narrow ? 58 : 44) * root.k
                 text: root.bannerText
                 fontSize: Style.fontSmall
+                minimumSize: root.narrow ? Style.fontLegible : 0
+                wrap: root.narrow
+                lineSpacing: root.narrow ? 0.9 : 1
                 weight: Font.Black
                 shadow: true
             }
             Heading {
                 objectName: "valueText"
                 anchors { left: title.left; right: title.right; top: title.bottom }
-                height: 74
+                height: (root.narrow ? 56 : 74) * root.k
                 text: root.valueText
-                fontSize: Style.fontTitle
+                fontSize: root.narrow ? Style.fontLarge : Style.fontTitle
             }
             Sparkle {
                 anchors.fill: parent

@@ -14,6 +14,8 @@ ModeSelection {
     specialSaleButton: saleButton
     // The winners ticker's place, where the news of a new winner comes too.
     readonly property alias newsPlace: tickerPlace
+    // The medal banners' place: the top bar's middle, over the wordmark, down to the tabs.
+    readonly property alias medalPlace: medalPlace
 
     Backdrop { name: "ui/backgrounds/lobby" }
     Sparkle { anchors.fill: parent; count: 8; starSize: 40; opacity: 0.7 }
@@ -95,6 +97,7 @@ ModeSelection {
             ShopButtonView { objectName: "buyCoinsButton"; width: 250; height: Style.touchSize; onClicked: root.BuyCoinsPressed() }
         }
         Picture {
+            id: wordmark
             x: Math.max((topBar.width - width) / 2, (playerSide.x + playerSide.width + clubSide.x - width) / 2)
             anchors.verticalCenter: playerSide.verticalCenter
             width: 380
@@ -142,6 +145,16 @@ ModeSelection {
             SpecialSaleButtonView { id: saleButton; objectName: "specialSaleButton"; anchors.verticalCenter: parent.verticalCenter }
             UILimitedAdButtonView { anchors.verticalCenter: parent.verticalCenter }
         }
+    }
+    Item {
+        id: medalPlace
+
+        readonly property real room: clubSide.x - playerSide.x - playerSide.width - 2 * Style.gap
+
+        x: topBar.x + wordmark.x + (wordmark.width - width) / 2
+        y: topBar.y + Style.gapSmall / 2
+        width: Math.min(room, wordmark.width + 2 * Style.gap)
+        height: tabRow.y - Style.gapSmall / 2 - y
     }
     Blocker { objectName: "contentBlocker"; anchors.fill: parent; visible: root.contentBlocked }
 }

@@ -12,6 +12,9 @@ GameCore {
     readonly property alias rightRail: frame.rightRail
     // The line between the paytable and the cards: the game's name on the left, the hand's result in the middle.
     readonly property alias statusLine: statusLine
+    // The medal banners' place: beside the paytable below the corner's buttons, where a window wider than 16:9
+    // leaves room there, else over the paytable's names of its hands from the top, clear of its columns.
+    readonly property alias medalPlace: medalPlace
     // Half the width that the hand's result takes in the middle of that line.
     readonly property real statusHalfWidth: status.width / 2
 
@@ -172,6 +175,17 @@ GameCore {
         y: frame.fieldHeight - height - 16 - root.spareHeight * 0.06
         cardWidth: root.fullCardWidth - root.trainerShortfall / 1.4
         isMainRow: true
+    }
+    Item {
+        id: medalPlace
+
+        readonly property bool besidePaytable: top.x - 2 * Style.gap >= 400
+
+        x: besidePaytable ? Style.gap : top.x + root.shownPaytable.padding
+        y: besidePaytable ? frame.leftRail.y + frame.leftRail.height + Style.gap : top.y + root.shownPaytable.rowsTop
+        width: besidePaytable ? top.x - 2 * Style.gap
+                              : root.shownPaytable.columnX(root.shownPaytable.firstBet) - root.shownPaytable.padding
+        height: besidePaytable ? cards.y - y : root.shownPaytable.height - root.shownPaytable.rowsTop - root.shownPaytable.padding
     }
     Plate {
         id: dealerTag

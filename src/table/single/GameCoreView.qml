@@ -35,7 +35,7 @@ GameCore {
     readonly property real fullCardWidth: Math.min(246 + spareHeight * 0.2, 340) - borrowedHeight * 0.6
     readonly property real fullStatusHeight: frame.fieldHeight - 16 - spareHeight * 0.06 - fullCardWidth * 1.4 - 8 - (caption.y + caption.height)
     // What the status line shows beside the result keeps this far above the cards, a held card raised too.
-    readonly property real cardClearance: 16
+    readonly property real cardClearance: 20
     // With the trainer on, the status line holds its panel after each hand, and the cards give up what it lacks.
     readonly property real trainerShortfall: root.trainerOn ? Math.max(0, 100 + cardClearance - fullStatusHeight) : 0
 

@@ -11,17 +11,19 @@ PlayScene {
     objectName: "GameScene"
     medalPlace: table.medalPlace
 
-    GameCoreView { id: table }
+    GameCoreView { id: table; newsPlaceTaken: goals.shown }
     GamePlayTimer {}
-    // On the status line, from the left edge to the hand's result: the paytable's hands, the cards and the result
-    // stay in view. The line is lower than a banner, which there shows its two lines at full height.
+    // On the status line right of the hand's result, in the idle message's place, so that the paytable's hands, the
+    // game's name, the trainer's verdict, the result and the cards stay in view. The line is lower than a banner, which
+    // there shows its two lines at full height, and comes in from the right edge.
     UIGoalsCompleteView {
+        id: goals
         count: 1
-        x: Style.gap
-        y: table.statusLine.y
-        bannerHeight: table.statusLine.height
-        // All of the game's name is covered while it shows, never a part of it.
-        bannerWidth: table.statusLine.x + table.statusLine.width / 2 - table.statusHalfWidth - Style.gap - x
+        x: table.newsPlace.x + (table.newsPlace.width - bannerWidth) / 2
+        y: table.newsPlace.y
+        bannerHeight: table.newsPlace.height
+        bannerWidth: Math.min(660, table.newsPlace.width)
+        entersFromRight: true
     }
     TablePopups {}
     DoubleUpPopupView {}

@@ -7,6 +7,8 @@ TournamentGameUI {
 
     // The good-luck wish and the loader lie over all of it.
     required property Item table
+    // The wish flies along this line of the table, which lies clear of the cards: a hand may already be dealt.
+    required property Item wishLine
 
     anchors.fill: parent
     visible: false
@@ -79,11 +81,11 @@ TournamentGameUI {
             id: wish
             objectName: "goodLuckAnim"
             x: -width
-            y: root.table.height * 0.62
+            y: root.wishLine.y
             width: root.table.width
+            height: root.wishLine.height
 
-            Sunburst { anchors.centerIn: parent; width: 760; opacity: 0.7 }
-            Ribbon { anchors.centerIn: parent; height: 170; text: "GOOD LUCK!"; tone: "violet"; Sparkle { anchors.fill: parent } }
+            Ribbon { anchors.centerIn: parent; height: parent.height; text: "GOOD LUCK!"; tone: "violet"; Sparkle { anchors.fill: parent } }
             SequentialAnimation on x {
                 PauseAnimation { duration: Style.slow }
                 NumberAnimation { to: 0; duration: 350; easing.type: Easing.OutBack }

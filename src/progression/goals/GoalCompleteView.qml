@@ -9,6 +9,7 @@ GoalComplete {
     readonly property bool compact: height < 150
     readonly property real pad: Math.min(Style.gapSmall, height * 0.05)
     readonly property real line: (height - 2 * pad) / 2
+    property bool entersFromRight
 
     width: 660
     height: 150
@@ -57,7 +58,7 @@ GoalComplete {
                 running: root.visible
 
                 PropertyAction { target: banner; property: "opacity"; value: 1 }
-                NumberAnimation { target: banner; property: "x"; from: -1.5 * root.width; to: 0; duration: Style.slow; easing.type: Easing.OutBack }
+                NumberAnimation { target: banner; property: "x"; from: (root.entersFromRight ? 1.5 : -1.5) * root.width; to: 0; duration: Style.slow; easing.type: Easing.OutBack }
                 PauseAnimation { duration: root.secondsShown * 1000 - Style.slow - Style.normal }
                 NumberAnimation { target: banner; property: "opacity"; to: 0; duration: Style.normal }
             }

@@ -66,6 +66,7 @@ void GameCoreMulti::HandsButtonPressed()
     handQuantity = handQuantity % tableSize + 1;
     for (int index = 0; index < tableSize; ++index)
         rows[index].view->inPlay = index < handQuantity;
+    uiMessage->SetMaxBet(MAX_BET * handQuantity);
     // The verdict was on the hands of the last deal, which now fade or go.
     uiTrainer->Hide();
     BetChanged();

@@ -10,13 +10,18 @@ GameCore {
 
     readonly property alias leftRail: frame.leftRail
     readonly property alias rightRail: frame.rightRail
-    // The line between the paytable and the cards: the game's name on the left, the hand's result in the middle.
+    // The line between the game's name and the cards: the hand's result in the middle, the trainer's verdict on its
+    // left, and on its right a finished goal's banner or else the idle message.
     readonly property alias statusLine: statusLine
     // The medal banners' place: beside the paytable below the corner's buttons, where a window wider than 16:9
     // leaves room there, else over the paytable's names of its hands from the top, clear of its columns.
     readonly property alias medalPlace: medalPlace
     // Half the width that the hand's result takes in the middle of that line.
     readonly property real statusHalfWidth: status.width / 2
+    // Right of the hand's result: where a goal's banner stands, in the idle message's place.
+    readonly property alias newsPlace: newsPlace
+    // A goal's banner stands in the news place: the idle message goes on behind it, unseen.
+    property bool newsPlaceTaken
 
     // The paytable and the cards share whatever height the window has beyond 16:9.
     readonly property real spareHeight: height - 1080
@@ -25,12 +30,17 @@ GameCore {
     // The table shows one of its three paytables.
     readonly property Item shownPaytable: tournamentPaytable.visible ? tournamentPaytable
                                         : tabletTournamentPaytable.visible ? tabletTournamentPaytable : paytable
-    readonly property real usualPaytableHeight: 416 + spareHeight * 0.56
+    // The game's name has a line of its own under the paytable, which nothing covers. Taller windows give the line
+    // the height of the stamp card, which stands at its end where the cards leave no room beside them.
+    readonly property real captionHeight: 44 + spareHeight * 0.18
+    readonly property real usualPaytableHeight: 416 - captionHeight + spareHeight * 0.56
     // The cards as large as the room below the paytable allows, and the height that this leaves for the status line.
     readonly property real fullCardWidth: Math.min(246 + spareHeight * 0.2, 340) - borrowedHeight * 0.6
-    readonly property real fullStatusHeight: frame.fieldHeight - 16 - spareHeight * 0.06 - fullCardWidth * 1.4 - 8 - (top.y + top.height)
+    readonly property real fullStatusHeight: frame.fieldHeight - 16 - spareHeight * 0.06 - fullCardWidth * 1.4 - 8 - (caption.y + caption.height)
+    // What the status line shows beside the result keeps this far above the cards, a held card raised too.
+    readonly property real cardClearance: 20
     // With the trainer on, the status line holds its panel after each hand, and the cards give up what it lacks.
-    readonly property real trainerShortfall: root.trainerOn ? Math.max(0, 100 - fullStatusHeight) : 0
+    readonly property real trainerShortfall: root.trainerOn ? Math.max(0, 100 + cardClearance - fullStatusHeight) : 0
 
     anchors.fill: parent
     cardRow: cards
@@ -107,12 +117,13 @@ GameCore {
             largestFont: Style.fontLarge
             interactable: false
         }
-        TournamentGameUIView { id: tournament; anchors.leftMargin: root.shownPaytable.width + Style.gap; table: root }
+        TournamentGameUIView { id: tournament; anchors.leftMargin: root.shownPaytable.width + Style.gap; table: root; wishLine: statusBand }
     }
 
     Item {
-        id: statusLine
-        anchors { left: top.left; right: top.right; top: top.bottom; bottom: cards.top; bottomMargin: 8 }
+        id: caption
+        anchors { left: top.left; right: top.right; top: top.bottom }
+        height: root.captionHeight
 
         Label {
             objectName: "modeNameText"
@@ -126,6 +137,11 @@ GameCore {
             shadow: true
             horizontalAlignment: Text.AlignLeft
         }
+    }
+    Item {
+        id: statusLine
+        anchors { left: top.left; right: top.right; top: caption.bottom; bottom: cards.top; bottomMargin: 8 }
+
         Heading {
             id: status
             objectName: "statusText"
@@ -140,26 +156,46 @@ GameCore {
             PopIn { item: status }
         }
     }
-    // On the status line, from the left edge to the hand's result, over the game's name: the paytable's hands, the
-    // column being bet, the cards and the result stay in view.
+    // The status line either side of the hand's result, from the window's edges: what shows there leaves the paytable's
+    // hands, the column being bet, the game's name, the result and the cards in view.
+    Item {
+        id: verdictPlace
+        x: Style.gap
+        y: statusLine.y
+        width: statusLine.x + statusLine.width / 2 - root.statusHalfWidth - Style.gap - x
+        height: statusLine.height - root.cardClearance
+    }
+    Item {
+        id: newsPlace
+        x: statusLine.x + statusLine.width / 2 + root.statusHalfWidth + Style.gap
+        y: verdictPlace.y
+        width: root.width - Style.gap - x
+        height: verdictPlace.height
+    }
+    // The whole width of the status line: the good-luck wish of a tournament round flies along it.
+    Item {
+        id: statusBand
+        x: 0
+        y: verdictPlace.y
+        width: root.width
+        height: verdictPlace.height
+    }
     UITrainerView {
         id: trainer
-        x: Style.gap
-        y: statusLine.y + (statusLine.height - height) / 2
-        readonly property real room: statusLine.x + statusLine.width / 2 - root.statusHalfWidth - Style.gap - x
-
-        width: Math.min(implicitWidth, room)
-        compact: room < 800
-        height: Math.min(implicitHeight, statusLine.height)
+        x: verdictPlace.x + (verdictPlace.width - width) / 2
+        y: verdictPlace.y + (verdictPlace.height - height) / 2
+        width: Math.min(implicitWidth, verdictPlace.width)
+        compact: verdictPlace.width < 800
+        height: Math.min(implicitHeight, verdictPlace.height)
     }
-    // Opposite the king, or on the status line where the cards leave no room beside them.
+    // Opposite the king, or at the end of the game's name where the cards leave no room beside them.
     StampUIView {
         readonly property bool besideCards: cards.x > 230
 
-        x: besideCards ? cards.x + cards.width + Style.gap : statusLine.x + statusLine.width - width
-        y: besideCards ? cards.y + (cards.height - height) / 2 : statusLine.y + (statusLine.height - height) / 2
+        x: besideCards ? cards.x + cards.width + Style.gap : caption.x + caption.width - width
+        y: besideCards ? cards.y + (cards.height - height) / 2 : caption.y + (caption.height - height) / 2
         width: besideCards ? Math.min(cards.x - 2 * Style.gap, 300) : 300
-        height: besideCards ? Style.rowHeight : Style.touchSize
+        height: besideCards ? Style.rowHeight : Math.min(Style.touchSize, caption.height - Style.gapSmall)
         enabled: root.buttonsEnabled
     }
 
@@ -202,7 +238,16 @@ GameCore {
         Label { anchors.fill: parent; text: "DEALER"; fontSize: Style.fontSmall; weight: Font.Black }
         PopIn { item: dealerTag }
     }
-    UIMessageView { id: message; anchors { centerIn: cards; verticalCenterOffset: cards.height * 0.2 } }
+    // Right of the hand's result, clear of the cards, at most as wide as at the multi-hand tables. Its tails reach out
+    // beyond it by three quarters of its height, and below it by an eighth.
+    UIMessageView {
+        id: message
+        x: newsPlace.x + (newsPlace.width - width) / 2
+        y: newsPlace.y + (newsPlace.height - height * 1.12) / 2
+        width: Math.min(700, newsPlace.width - 1.5 * height)
+        height: Math.min(implicitHeight, newsPlace.height / 1.12)
+        opacity: isTempHidden || root.newsPlaceTaken ? 0 : 1
+    }
 
     Confetti { running: root.celebrating }
     JackpotHandOffView { id: handOff }

@@ -1,8 +1,27 @@
 #include "table/views/UIMessage.h"
 
+namespace {
+
+constexpr qsizetype BET_MESSAGE = 1;
+
+QString BetText(int maxBet)
+{
+    return QString("BET %1 CREDITS").arg(maxBet);
+}
+
+} // namespace
+
 void UIMessage::Init(const QString& modeName, int maxBet)
 {
-    messages = {modeName, QString("BET %1 CREDITS").arg(maxBet), "GOOD LUCK"};
+    messages = {modeName, BetText(maxBet), "GOOD LUCK"};
+}
+
+void UIMessage::SetMaxBet(int maxBet)
+{
+    const QString text = BetText(maxBet);
+    if (!isFixed && messageText == messages[BET_MESSAGE])
+        messageText = text;
+    messages[BET_MESSAGE] = text;
 }
 
 void UIMessage::ShowAfter(double delay)

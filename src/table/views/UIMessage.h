@@ -13,6 +13,8 @@ class UIMessage : public Component {
 
 public:
     void Init(const QString& modeName, int maxBet);
+    // The most that the hands in play bet, which changes when the player chooses fewer or more of them.
+    void SetMaxBet(int maxBet);
     // Each of these replaces whatever was showing or about to.
     void ShowAfter(double delay);
     void Show(const QString& text);

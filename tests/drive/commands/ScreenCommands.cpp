@@ -153,6 +153,32 @@ const Command IN_VIEW("in-view", [](Rig& rig, const Line& line) {
                                  .arg(Stage::ScreenSize().height()));
 });
 
+// What the item and its children draw over on the screen, as far as their boxes tell: a raised card or a title's
+// ribbon reaches out of the item's own box.
+QRectF Extent(QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF({}, item->size()).united(item->childrenRect()));
+}
+
+// The target lies beside each of the others now, over none of them.
+const Command APART("apart", [](Rig& rig, const Line& line) {
+    const QRectF place = Extent(ShownItem(rig, line.At(0)));
+    for (qsizetype other = 1; other < line.Count(); ++other) {
+        const QRectF theirs = Extent(ShownItem(rig, line.At(other)));
+        if (place.intersects(theirs))
+            throw JourneyFailure(QString("it lies at %1, %2 to %3, %4, over %5 at %6, %7 to %8, %9")
+                                     .arg(place.left())
+                                     .arg(place.top())
+                                     .arg(place.right())
+                                     .arg(place.bottom())
+                                     .arg(line.At(other).Spelling())
+                                     .arg(theirs.left())
+                                     .arg(theirs.top())
+                                     .arg(theirs.right())
+                                     .arg(theirs.bottom()));
+    }
+});
+
 const Command UNSEEN("unseen", [](Rig& rig, const Line& line) {
     rig.RequireStarted();
     if (!Screen::Find(line.At(0)).isEmpty())

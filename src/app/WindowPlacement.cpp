@@ -3,8 +3,8 @@
 #include "platform/storage/Profile.h"
 
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -29,7 +29,7 @@ bool IsNormal(const QWindow& window)
 
 } // namespace
 
-WindowPlacement::WindowPlacement(QQuickWindow& window, const GameOptions& options)
+WindowPlacement::WindowPlacement(QWindow& window, const GameOptions& options)
     : QObject(&window), window(window), file(Profile::Path("window.ini"), QSettings::IniFormat),
       remembers(!options.size), maximised(remembers && file.value("maximised").toBool())
 {

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class QQuickWindow;
+class QWindow;
 
 // Where and how the window was left: its place and size, maximised, full screen. It belongs to this device, not to
 // the player's progress, so it is kept in a file of the profile beside the preferences and never goes to the cloud.
@@ -16,7 +16,7 @@ class WindowPlacement : public QObject {
 public:
     // Before the window is first shown: as the options say, else as it was left, made to fit the screen that it
     // opens on, else 1280x720 where the system puts it. A place that is off every screen now is not used.
-    WindowPlacement(QQuickWindow& window, const GameOptions& options);
+    WindowPlacement(QWindow& window, const GameOptions& options);
 
     static constexpr QSize USUAL_SIZE{1280, 720};
 
@@ -41,7 +41,7 @@ private:
     // fitted once more then, with the frame.
     void FitWithItsFrame();
 
-    QQuickWindow& window;
+    QWindow& window;
     QSettings file;
     // A run given its size keeps it to itself.
     bool remembers;

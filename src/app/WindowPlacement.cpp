@@ -3,14 +3,16 @@
 #include "platform/storage/Profile.h"
 
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
 // A strip of the window's top, and how much of it must be on a screen for the player to take hold of the window.
 constexpr int TOP_STRIP_HEIGHT = 40;
 constexpr int LEAST_WIDTH_TO_HOLD = 120;
+// Longer than a window manager takes over the steps of one change, short beside a player's moves.
+constexpr int SETTLING_MS = 400;
 
 QList<QRect> Screens()
 {
@@ -20,25 +22,41 @@ QList<QRect> Screens()
     return screens;
 }
 
+bool IsNormal(const QWindow& window)
+{
+    return !(window.windowStates() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 } // namespace
 
-WindowPlacement::WindowPlacement(QQuickWindow& window, const GameOptions& options)
+WindowPlacement::WindowPlacement(QWindow& window, const GameOptions& options)
     : QObject(&window), window(window), file(Profile::Path("window.ini"), QSettings::IniFormat),
-      remembers(!options.size)
+      remembers(!options.size), maximised(remembers && file.value("maximised").toBool())
 {
-    const QRect left = file.value("geometry").toRect();
-    const QSize size = options.size ? *options.size : left.isValid() ? left.size() : USUAL_SIZE;
-    window.resize(size);
-    if (left.isValid() && IsOnAScreen(QRect(left.topLeft(), size), Screens()))
-        window.setPosition(left.topLeft());
-    normalGeometry = window.geometry();
+    const QRect kept = file.value("geometry").toRect();
+    QRect geometry(kept.topLeft(), options.size ? *options.size : kept.isValid() ? kept.size() : USUAL_SIZE);
+    const std::optional<QRect> screen = kept.isValid() ? ScreenHolding(geometry, Screens()) : std::nullopt;
+    // A size kept on a larger screen, as a laptop's is after a large monitor, would open partly out of reach, and
+    // one larger than any screen is more than can be drawn.
+    if (kept.isValid() && remembers) {
+        geometry = Fitted(geometry, screen.value_or(QGuiApplication::primaryScreen()->availableGeometry()));
+        toFitWithItsFrame = true;
+    }
+    window.resize(geometry.size());
+    if (screen) {
+        window.setPosition(geometry.topLeft());
+        normalGeometry = geometry;
+    }
 
-    if (!options.size && file.value("maximised").toBool())
+    if (maximised)
         shownStates |= Qt::WindowMaximized;
-    if (options.fullScreen || (!options.size && file.value("fullScreen").toBool()))
+    if (options.fullScreen || (remembers && file.value("fullScreen").toBool()))
         shownStates |= Qt::WindowFullScreen;
+    settling.setSingleShot(true);
+    settling.setInterval(SETTLING_MS);
+    connect(&settling, &QTimer::timeout, this, &WindowPlacement::Settle);
     window.installEventFilter(this);
-    connect(&window, &QWindow::windowStateChanged, this, &WindowPlacement::Store);
+    connect(&window, &QWindow::windowStateChanged, &settling, qOverload<>(&QTimer::start));
 }
 
 void WindowPlacement::Show()
@@ -48,20 +66,41 @@ void WindowPlacement::Show()
     window.setVisible(true);
 }
 
-bool WindowPlacement::IsOnAScreen(const QRect& geometry, const QList<QRect>& screens)
+std::optional<QRect> WindowPlacement::ScreenHolding(const QRect& frame, const QList<QRect>& screens)
 {
-    const QRect top(geometry.topLeft(), QSize(geometry.width(), TOP_STRIP_HEIGHT));
-    return std::ranges::any_of(screens, [&](const QRect& screen) {
-        return screen.intersected(top).width() >= std::min(LEAST_WIDTH_TO_HOLD, geometry.width());
+    const QRect top(frame.topLeft(), QSize(frame.width(), TOP_STRIP_HEIGHT));
+    const auto holding = std::ranges::find_if(screens, [&](const QRect& screen) {
+        return screen.intersected(top).width() >= std::min(LEAST_WIDTH_TO_HOLD, frame.width());
     });
+    if (holding == screens.end())
+        return std::nullopt;
+    return *holding;
+}
+
+QRect WindowPlacement::Fitted(const QRect& frame, const QRect& area)
+{
+    QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.left() + area.width() - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), area.top(), area.top() + area.height() - fitted.height()));
+    return fitted;
+}
+
+void WindowPlacement::FitWithItsFrame()
+{
+    toFitWithItsFrame = false;
+    const QRect frame = window.frameGeometry();
+    const QRect fitted = Fitted(frame, window.screen()->availableGeometry());
+    if (fitted != frame)
+        window.setGeometry(fitted.marginsRemoved(window.frameMargins()));
 }
 
 bool WindowPlacement::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Expose:
     case QEvent::Move:
     case QEvent::Resize:
-        Store();
+        settling.start();
         break;
     default:
         break;
@@ -69,15 +108,27 @@ bool WindowPlacement::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
+void WindowPlacement::Settle()
+{
+    if (toFitWithItsFrame && window.isVisible() && IsNormal(window))
+        FitWithItsFrame();
+    Store();
+}
+
 void WindowPlacement::Store()
 {
+    const Qt::WindowStates states = window.windowStates();
     // Minimised is a moment, not a way to be left in.
-    if (!remembers || window.windowStates().testFlag(Qt::WindowMinimized))
+    if (!remembers || states.testFlag(Qt::WindowMinimized))
         return;
     // The system does not always tell of a change that the game itself asked for, so the window is asked.
-    if (!(window.windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && window.isVisible())
-        normalGeometry = window.geometry();
-    file.setValue("geometry", normalGeometry);
-    file.setValue("maximised", window.windowStates().testFlag(Qt::WindowMaximized));
-    file.setValue("fullScreen", window.windowStates().testFlag(Qt::WindowFullScreen));
+    if (window.isVisible() && !states.testFlag(Qt::WindowFullScreen)) {
+        maximised = states.testFlag(Qt::WindowMaximized);
+        if (!maximised)
+            normalGeometry = window.geometry();
+    }
+    if (normalGeometry)
+        file.setValue("geometry", *normalGeometry);
+    file.setValue("maximised", maximised);
+    file.setValue("fullScreen", states.testFlag(Qt::WindowFullScreen));
 }

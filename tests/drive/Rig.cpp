@@ -50,7 +50,8 @@ void Rig::PrepareProcess()
     qInstallMessageHandler(HandleQtMessage);
     qputenv("SDL_AUDIODRIVER", "dummy");
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // One screen as large as the drawn journeys' display, for the window fits a kept size to its screen.
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_DESKTOP);
         qputenv("QT_QUICK_BACKEND", "software");
     }
 }

@@ -38,6 +38,15 @@ QString Verdict(int rank, bool winsPrize, bool outOfCredits)
 
 } // namespace
 
+void TournamentRoundOverPopup::OnCreate()
+{
+    // A rank asked for just before the connection went may take until its time-out to fail.
+    KXNetwork::OnInternetStateChanged.AddListener(this, [this](bool reachable) {
+        if (!reachable && ActiveInHierarchy() && page() == Page::Results && rankText().isEmpty())
+            ShowOffline();
+    });
+}
+
 void TournamentRoundOverPopup::Show(bool ranOutOfCredits)
 {
     bubbleText = QString();
@@ -49,10 +58,17 @@ void TournamentRoundOverPopup::Show(bool ranOutOfCredits)
     SetActive(true);
     Audio::Play("tournament_round_over");
 
-    if (IsConnected() || !TournamentHandler::UploadedCurrentScore()) {
+    // Offline, the rank cannot come, whether or not the last score reached the server: the score waits on the
+    // device, which sends it once the connection is back, and the dialog says so rather than wait for the rank.
+    if (IsConnected())
         SetupUI();
-        return;
-    }
+    else
+        ShowOffline();
+}
+
+void TournamentRoundOverPopup::ShowOffline()
+{
+    rankRetry.Stop();
     if (!PlayFabHandler::IsClientLoggedIn())
         PlayFabHandler::ReLogin();
     page = Page::Offline;
@@ -95,11 +111,15 @@ void TournamentRoundOverPopup::AskForRank()
 
 void TournamentRoundOverPopup::OnLeaderboardSuccess(int pos)
 {
-    if (!ActiveInHierarchy())
+    if (!ActiveInHierarchy() || page() != Page::Results)
         return;
     rankRetry.Stop();
     if (pos < 0) {
-        rankRetry = CallAfter(RETRY_SECONDS, [this] { AskForRank(); });
+        // The connection may have gone after the dialog opened, before the game had noticed.
+        if (IsConnected())
+            rankRetry = CallAfter(RETRY_SECONDS, [this] { AskForRank(); });
+        else
+            ShowOffline();
         return;
     }
     const int rank = pos + 1;

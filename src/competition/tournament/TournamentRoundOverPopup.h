@@ -35,8 +35,13 @@ public:
     // The membership, and so the price, may have changed.
     void VipScreenClosed();
 
+protected:
+    void OnCreate() override;
+
 private:
     void SetupUI();
+    // The offline view, with its try-again button.
+    void ShowOffline();
     void AskForRank();
     void OnLeaderboardSuccess(int pos);
     Routine TryAgain();

@@ -30,22 +30,8 @@ Options {
                     SettingsAccount { width: parent.width; options: root }
                     SettingsLinks { width: parent.width; options: root }
                 }
-                // The keyboard's keys press the tables' buttons, as taps do.
                 Label {
-                    objectName: "keysText"
-                    anchors { bottom: parent.bottom; bottomMargin: 80 }
-                    width: parent.width - logo.width - Style.gap
-                    text: "Keys: <color=yellow>Space</color> or <color=yellow>Enter</color> deals and draws, <color=yellow>1</color> to <color=yellow>5</color> hold, <color=yellow>F11</color> full screen"
-                    height: 2 * Style.fontTiny * 1.2
-                    // Two lines where one would shrink below reading, on a narrow window.
-                    wrap: true
-                    fontSize: Style.fontTiny
-                    minimumSize: Style.fontLegible
-                    color: Style.textSoft
-                    horizontalAlignment: Text.AlignLeft
-                    verticalAlignment: Text.AlignBottom
-                }
-                Label {
+                    id: playfabId
                     objectName: "playfabIdText"
                     anchors.bottom: parent.bottom
                     visible: !root.accountDeleted
@@ -57,6 +43,22 @@ Options {
 
                     Button { anchors { fill: parent; margins: -Style.gap } onClicked: copy.PlayfabIdPressed() }
                     TapToCopyButtonView { id: copy; anchors { left: parent.right; leftMargin: Style.gap; bottom: parent.bottom } }
+                }
+                // The keyboard's keys press the tables' buttons, as taps do. The line stands at the foot's right end,
+                // across from the id: clear of the copy chip that a tap on the id brings up, and of the feedback hint.
+                Label {
+                    id: keys
+                    objectName: "keysText"
+                    anchors { right: parent.right; bottom: parent.bottom }
+                    width: parent.width - playfabId.width - copy.width - 2 * Style.gap
+                    text: "Keys: <color=yellow>Space</color> or <color=yellow>Enter</color> deals and draws,\n<color=yellow>1</color> to <color=yellow>5</color> hold, <color=yellow>F11</color> full screen"
+                    height: 2 * Style.fontTiny * 1.2
+                    wrap: true
+                    fontSize: Style.fontTiny
+                    minimumSize: Style.fontLegible
+                    color: Style.textSoft
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignBottom
                 }
                 Label {
                     objectName: "versionText"
@@ -83,7 +85,7 @@ Options {
                     // A tablet has room for the whole logo.
                     readonly property bool roomy: parent.height - rows.height > 450
 
-                    anchors { right: parent.right; bottom: parent.bottom }
+                    anchors { right: parent.right; bottom: keys.top; bottomMargin: Style.gapSmall }
                     width: roomy ? 540 : 260
                     opacity: 0.8
                     name: roomy ? "ui/logo" : "ui/wordmark"

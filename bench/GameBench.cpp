@@ -28,8 +28,45 @@ constexpr int WARM_UP_HANDS = 500;
 // Each visit ends with two scene changes. Visits begin with the sitting, so that the warm-up has seen them too and
 // what the first ones settle for good (caches, the allocator's pools for two scenes at once) is not counted as growth.
 constexpr int HANDS_PER_VISIT = 90;
+// The scene changes before the first hand: to the single table, to the lobby and to the ten-hand table.
+constexpr int LOADS_BEFORE_THE_HANDS = 3;
 
 using Samples = std::vector<double>;
+
+// Frame times counted in bins of a hundredth of a millisecond, in room that is taken and written before the sitting
+// begins. A list of every frame would grow by about a hundred numbers a hand, and the bench's own memory would then
+// be counted in the game's growth of memory.
+class FrameTimes {
+public:
+    void Add(double milliseconds)
+    {
+        const auto bin = static_cast<size_t>(std::max(0.0, milliseconds) / BIN_MS);
+        ++bins[std::min(bin, bins.size() - 1)];
+        ++count;
+    }
+
+    // As `Percentile` of the frames themselves, to the upper edge of the bin that the frame falls in; a frame past
+    // the last bin reads as its edge.
+    double Percentile(double percent) const
+    {
+        if (count == 0)
+            return 0;
+        const qint64 rank = std::min(count - 1, static_cast<qint64>(count * percent / 100));
+        qint64 below = 0;
+        for (size_t bin = 0; bin < bins.size(); ++bin) {
+            below += bins[bin];
+            if (below > rank)
+                return (bin + 1) * BIN_MS;
+        }
+        return bins.size() * BIN_MS;
+    }
+
+private:
+    static constexpr double BIN_MS = 0.01;
+    static constexpr size_t BINS = 100 * 100;
+    std::vector<qint64> bins = std::vector<qint64>(BINS);
+    qint64 count = 0;
+};
 
 void Report(const QString& what, double value, const char* unit)
 {
@@ -115,7 +152,7 @@ private:
     QElapsedTimer frameClock;
     bool sceneLoaded = false;
     bool playing = false;
-    Samples frames;
+    FrameTimes frames;
     QMap<QString, Samples> sceneLoads;
 };
 
@@ -142,7 +179,7 @@ void LongSitting::Measure()
         Report("loading and first drawing " + scene + ", median", Percentile(loads, 50), "ms");
         Report("loading and first drawing " + scene + ", slowest", std::ranges::max(loads), "ms");
     }
-    Report("game logic in a frame, ten hands, 99th percentile", Percentile(frames, 99), "ms");
+    Report("game logic in a frame, ten hands, 99th percentile", frames.Percentile(99), "ms");
     Report("memory, highest", Megabytes("VmHWM"), "MB");
     Report("growth of memory from hand 500 to hand 5,000", 100 * (Megabytes("VmRSS") / warm - 1), "%");
 }
@@ -177,9 +214,13 @@ void LongSitting::FrameStepped()
 {
     if (std::exchange(sceneLoaded, false)) {
         Stage::Window()->grabWindow();
-        sceneLoads[Stage::SceneName()].push_back(Milliseconds(frameClock));
+        Samples& loads = sceneLoads[Stage::SceneName()];
+        // Room for every load of the sitting, taken at the first, so that the list does not grow inside it either.
+        if (loads.empty())
+            loads.reserve(2 * HANDS / HANDS_PER_VISIT + LOADS_BEFORE_THE_HANDS);
+        loads.push_back(Milliseconds(frameClock));
     } else if (playing) {
-        frames.push_back(Milliseconds(frameClock));
+        frames.Add(Milliseconds(frameClock));
     }
 }
 

@@ -9,6 +9,12 @@
 class Popup : public Component {
     Q_OBJECT
     QML_ELEMENT
+    // Whether a popup in front of it hides it now.
+    VIEW_STATE(bool, covered)
+    // What of its own view opens over the rest of it, such as an information panel, each a child of the popup or
+    // inside one. The same holds there: while a panel is shown, the children of the popup that lie beneath the one
+    // that holds it are hidden until it closes. They keep their opacity for this, bound to nothing.
+    VIEW_ITEMS(QQuickItem, panels)
 
 public:
     explicit Popup(QQuickItem* parent = nullptr);
@@ -27,6 +33,7 @@ protected:
 
     void BringToFront();
 
+    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
@@ -35,11 +42,13 @@ private:
     static void HideCovered();
     void SetCovered(bool covered);
     void SetOwnOpacity(qreal value);
+    void HideBeneathPanel();
 
-    bool covered = false;
     // What the view gave its opacity, kept while the popup is covered and restored after.
     qreal uncoveredOpacity = 1;
     bool settingOpacity = false;
+    // The children hidden beneath the front panel, with the opacity that each had.
+    QList<std::pair<QPointer<QQuickItem>, qreal>> beneathPanel;
 
     std::array<QMetaObject::Connection, 2> parentSizeConnections;
 };

@@ -11,17 +11,17 @@ constexpr double FLIP_SECONDS = 1;
 void TileFlip::Open(Popup* popup, Action showPopup)
 {
     Require<OpenLobby>()->HideButtonMultiMenuPressed();
-    Follow(popup);
+    FollowCover(popup);
     StartRoutine(Flip("FlipOpen", std::move(showPopup)));
 }
 
 void TileFlip::Close()
 {
-    Follow(nullptr);
+    FollowCover(nullptr);
     StartRoutine(Flip("FlipBack", {}));
 }
 
-void TileFlip::Follow(Popup* popup)
+void TileFlip::FollowCover(Popup* popup)
 {
     disconnect(popupCovered);
     standsIn = false;

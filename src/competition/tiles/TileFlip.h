@@ -21,7 +21,7 @@ public:
 
 private:
     Routine Flip(QString clip, Action onDone);
-    void Follow(Popup* popup);
+    void FollowCover(Popup* popup);
 
     QMetaObject::Connection popupCovered;
 };

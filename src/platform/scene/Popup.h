@@ -11,9 +11,9 @@ class Popup : public Component {
     QML_ELEMENT
     // Whether a popup in front of it hides it now.
     VIEW_STATE(bool, covered)
-    // What of its own view opens over the rest of it, such as an information panel, each a child of the popup or
-    // inside one. The same holds there: while a panel is shown, the children of the popup that lie beneath the one
-    // that holds it are hidden until it closes. They keep their opacity for this, bound to nothing.
+    // The panels of its own view that open over the rest of it, such as an explanation, each a child of the popup or
+    // inside one. While one is shown, the popup's children beneath the one that holds it are hidden until it closes,
+    // as a popup beneath another is. Those children keep an opacity of their own, bound to nothing.
     VIEW_ITEMS(QQuickItem, panels)
 
 public:
@@ -40,7 +40,7 @@ private:
     void ActivityChanged(bool active) final;
     void FillParent();
     static void HideCovered();
-    void SetCovered(bool covered);
+    void SetCovered(bool value);
     void SetOwnOpacity(qreal value);
     void HideBeneathPanel();
 

@@ -109,6 +109,8 @@ VIPClubScreen {
             tone: "violet"
             panelWidth: 1400
             panelHeight: 640
+            // It takes the place of the club's page at once: the scene beneath shows darkened from the first frame.
+            dimmerFades: false
             onCloseClicked: root.HideInfo()
 
             Well {

@@ -25,12 +25,26 @@ QList<QQuickItem*> InDrawingOrder(const QQuickItem* parent)
     return children;
 }
 
+QRectF WindowRect(const QQuickItem* item)
+{
+    return item->mapRectToScene({{}, item->size()});
+}
+
+// Has a size, and none on the window: turned edge-on, as a tile that flips over is.
+bool EdgeOn(const QQuickItem* item)
+{
+    if (item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QRectF place = WindowRect(item);
+    return qFuzzyIsNull(place.width()) || qFuzzyIsNull(place.height());
+}
+
 // Visits what is shown, in drawing order.
 template <class Visit>
 void Walk(QQuickItem* item, qreal opacityAbove, const Visit& visit)
 {
     const qreal opacity = opacityAbove * item->opacity();
-    if (!item->isVisible() || opacity < LEAST_OPACITY || item->scale() == 0)
+    if (!item->isVisible() || opacity < LEAST_OPACITY || item->scale() == 0 || EdgeOn(item))
         return;
     visit(item);
     for (const QList<QQuickItem*> children = InDrawingOrder(item); QQuickItem * child : children)
@@ -67,11 +81,6 @@ bool IsDisabled(const QQuickItem* item)
 bool IsControl(const QQuickItem* item)
 {
     return item->property("interactable").isValid() || item->inherits("QQuickTextInput");
-}
-
-QRectF WindowRect(const QQuickItem* item)
-{
-    return item->mapRectToScene({{}, item->size()});
 }
 
 // The item that a press there would go to. An item at opacity 0 still takes presses.

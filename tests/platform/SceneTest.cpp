@@ -158,6 +158,40 @@ TEST_F(SceneTest, OneBackPressClosesTheFrontPopupOnly)
     EXPECT_EQ(TakeCalls(), "scene");
 }
 
+TEST_F(SceneTest, APanelHidesWhatLiesBeneathItInItsPopupUntilItCloses)
+{
+    QQuickItem* root = Load(R"(Item { ProbePopup { objectName: "popup"; body: frame; panels: [info, inner]
+        Item { id: frame; objectName: "frame"; opacity: 0.5 }
+        Item { id: info; objectName: "info"; visible: false }
+        Item { objectName: "holder"; Item { id: inner; objectName: "inner"; visible: false } }
+        Item { objectName: "above" } } })");
+    auto* popup = qobject_cast<Popup*>(FindComponent("popup"));
+    const auto opacities = [&] {
+        QStringList shown;
+        for (const char* name : {"frame", "info", "holder", "above"})
+            shown << QString::number(root->findChild<QQuickItem*>(name)->opacity());
+        return shown.join(' ');
+    };
+    const auto show = [&](const char* name, bool shown) { root->findChild<QQuickItem*>(name)->setVisible(shown); };
+    popup->SetActive(true);
+
+    show("info", true);
+    EXPECT_EQ(opacities(), "0 1 1 1");
+    // The front one of two, here inside a child of the popup, hides the other too.
+    show("inner", true);
+    EXPECT_EQ(opacities(), "0 0 1 1");
+    show("inner", false);
+    EXPECT_EQ(opacities(), "0 1 1 1");
+
+    // Closing the popup shows its view whole again, and opening it with a panel up hides the rest again.
+    popup->SetActive(false);
+    EXPECT_EQ(opacities(), "0.5 1 1 1");
+    popup->SetActive(true);
+    EXPECT_EQ(opacities(), "0 1 1 1");
+    show("info", false);
+    EXPECT_EQ(opacities(), "0.5 1 1 1");
+}
+
 TEST_F(SceneTest, ReparentingKeepsThePlaceOnScreenAndTheComponentRunning)
 {
     Load(R"(Item { Item { x: 100; y: 40; Probe { objectName: "a"; x: 5; width: 10; height: 10 } }

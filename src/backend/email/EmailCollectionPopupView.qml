@@ -7,6 +7,7 @@ EmailCollectionPopup {
 
     editMail: address
     emailSentPopup: sent
+    panels: [sent]
 
     HostedFrame {
         id: frame

@@ -13,6 +13,8 @@ EmailSentPopup {
             panelWidth: 960
             panelHeight: 640
             closable: false
+            // The offer's own dimmer darkens the scene already.
+            dimmerFades: false
 
             Glow { anchors.centerIn: letter; width: 480; height: width; pulsing: true }
             Picture { id: letter; anchors.horizontalCenter: parent.horizontalCenter; height: 230; name: "ui/features/mail" }

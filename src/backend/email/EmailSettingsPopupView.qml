@@ -7,6 +7,7 @@ EmailSettingsPopup {
 
     editMail: address
     emailSentPopup: sent
+    panels: [sent]
 
     HostedFrame {
         id: frame

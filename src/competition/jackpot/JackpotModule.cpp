@@ -49,7 +49,8 @@ void JackpotModuleManager::Update()
 void JackpotModuleManager::SeeWinnersPressed()
 {
     Audio::PlayClick();
-    flip->Open({Require<JackpotWinnersPopup>(), &JackpotWinnersPopup::ShowContent});
+    auto* screen = Require<JackpotWinnersPopup>();
+    flip->Open(screen, {screen, &JackpotWinnersPopup::ShowContent});
 }
 
 void JackpotModuleManager::ResetJackpotModule()

@@ -24,6 +24,7 @@ TileFlip {
 
             Panel { anchors.fill: parent; tone: back.tone; gilded: true }
         },
+        Binding { target: frontTurn; property: "xScale"; value: 1; when: root.standsIn },
         Panel {
             id: back
 

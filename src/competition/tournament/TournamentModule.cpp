@@ -180,7 +180,7 @@ void TournamentModuleManager::OnSeeWinners()
     Audio::PlayClick();
     auto* screen = Require<TournamentPopup>();
     screen->SetRankText();
-    flip->Open({screen, &TournamentPopup::ShowContent});
+    flip->Open(screen, {screen, &TournamentPopup::ShowContent});
 }
 
 void TournamentModuleManager::ResetTournamentModule()

@@ -77,11 +77,50 @@ void Popup::SetCovered(bool value)
     SetOwnOpacity(covered ? 0 : uncoveredOpacity);
 }
 
+void Popup::HideBeneathPanel()
+{
+    const QList<QQuickItem*> children = childItems();
+    const auto place = [&](QQuickItem* child) { return std::pair(child->z(), children.indexOf(child)); };
+    // The child that holds the front one of the panels shown.
+    QQuickItem* holder = nullptr;
+    for (QQuickItem* panel : std::as_const(panels)) {
+        QQuickItem* child = panel;
+        while (child && child->parentItem() != this)
+            child = child->parentItem();
+        if (child && panel->isVisible() && (!holder || place(holder) < place(child)))
+            holder = child;
+    }
+    const auto beneath = [&](QQuickItem* child) { return holder && child != holder && place(child) < place(holder); };
+
+    beneathPanel.removeIf([&](const auto& hidden) {
+        const auto& [child, opacity] = hidden;
+        if (child && beneath(child))
+            return false;
+        if (child)
+            child->setOpacity(opacity);
+        return true;
+    });
+    for (QQuickItem* child : children) {
+        const auto isChild = [child](const auto& hidden) { return hidden.first == child; };
+        if (beneath(child) && std::ranges::none_of(beneathPanel, isChild)) {
+            beneathPanel.append({child, child->opacity()});
+            child->setOpacity(0);
+        }
+    }
+}
+
 void Popup::SetOwnOpacity(qreal value)
 {
     settingOpacity = true;
     setOpacity(value);
     settingOpacity = false;
+}
+
+void Popup::componentComplete()
+{
+    Component::componentComplete();
+    for (QQuickItem* panel : std::as_const(panels))
+        connect(panel, &QQuickItem::visibleChanged, this, &Popup::HideBeneathPanel);
 }
 
 void Popup::itemChange(ItemChange change, const ItemChangeData& data)

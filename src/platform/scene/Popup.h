@@ -9,6 +9,12 @@
 class Popup : public Component {
     Q_OBJECT
     QML_ELEMENT
+    // Whether a popup in front of it hides it now.
+    VIEW_STATE(bool, covered)
+    // The panels of its own view that open over the rest of it, such as an explanation, each a child of the popup or
+    // inside one. While one is shown, the popup's children beneath the one that holds it are hidden until it closes,
+    // as a popup beneath another is. Those children keep an opacity of their own, bound to nothing.
+    VIEW_ITEMS(QQuickItem, panels)
 
 public:
     explicit Popup(QQuickItem* parent = nullptr);
@@ -27,19 +33,22 @@ protected:
 
     void BringToFront();
 
+    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void ActivityChanged(bool active) final;
     void FillParent();
     static void HideCovered();
-    void SetCovered(bool covered);
+    void SetCovered(bool value);
     void SetOwnOpacity(qreal value);
+    void HideBeneathPanel();
 
-    bool covered = false;
     // What the view gave its opacity, kept while the popup is covered and restored after.
     qreal uncoveredOpacity = 1;
     bool settingOpacity = false;
+    // The children hidden beneath the front panel, with the opacity that each had.
+    QList<std::pair<QPointer<QQuickItem>, qreal>> beneathPanel;
 
     std::array<QMetaObject::Connection, 2> parentSizeConnections;
 };

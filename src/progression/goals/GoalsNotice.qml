@@ -28,6 +28,8 @@ GoalsInfoText {
             panelHeight: 740
             fontSize: Style.fontLarge
             closable: false
+            // The goals' own dimmer darkens the scene already.
+            dimmerFades: false
 
             GameButton { objectName: "okButton"; text: "GOT IT"; onClicked: root.dismissed() }
         }

@@ -9,6 +9,7 @@ UIGoalsPopup {
     goalModules: [first, second, third]
     adModule: videoCard
     flyingCardsAnim: flyingCards
+    panels: [goalsInfo, twoPairInfo, whaleInfo]
 
     PopupFrame {
         id: frame
@@ -75,6 +76,8 @@ UIGoalsPopup {
     FlyingCardsAnimView { id: flyingCards }
 
     GoalsNotice {
+        id: goalsInfo
+
         readonly property string rules: "Play any game to reach your goals, then claim their coins. Tournament rounds do not count.\n"
                                       + "Once a day you may <color=yellow>replace</color> a goal.\n"
 
@@ -87,6 +90,7 @@ UIGoalsPopup {
         onDismissed: root.ShowInfo(false)
     }
     GoalsNotice {
+        id: twoPairInfo
         objectName: "twoPairInfoPopup"
         visible: root.twoPairInfoShown
         title: "TWO PAIR"
@@ -97,6 +101,7 @@ UIGoalsPopup {
         onDismissed: root.ShowTwoPairInfo(false)
     }
     GoalsNotice {
+        id: whaleInfo
         objectName: "whaleInfoPopup"
         visible: videoCard.whaleInfoShown
         title: "EXTRA GOALS"

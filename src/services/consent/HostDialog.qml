@@ -11,6 +11,7 @@ Item {
     property alias panelWidth: frame.panelWidth
     property alias panelHeight: frame.panelHeight
     property alias closable: frame.closable
+    property alias dimmerFades: frame.dimmerFades
     property alias pose: host.pose
     property alias headline: headline.text
     property alias text: body.text

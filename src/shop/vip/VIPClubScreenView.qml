@@ -5,6 +5,8 @@ import Felmarsh.Shop
 VIPClubScreen {
     id: root
 
+    panels: [info]
+
     Lazy {
         anchors.fill: parent
 
@@ -94,30 +96,37 @@ VIPClubScreen {
                 gilded: true
                 onClicked: root.BackPressed()
             }
-            PopupFrame {
-                objectName: "infoPopup"
-                visible: root.infoPopup
-                title: "HOW IT WORKS"
-                tone: "violet"
-                panelWidth: 1400
-                panelHeight: 640
-                onCloseClicked: root.HideInfo()
+        }
+    }
+    Lazy {
+        id: info
+        anchors.fill: parent
+        visible: root.infoPopup
 
-                Well {
-                    anchors.fill: parent
+        PopupFrame {
+            objectName: "infoPopup"
+            title: "HOW IT WORKS"
+            tone: "violet"
+            panelWidth: 1400
+            panelHeight: 640
+            // It takes the place of the club's page at once: the scene beneath shows darkened from the first frame.
+            dimmerFades: false
+            onCloseClicked: root.HideInfo()
 
-                    Label {
-                        anchors { fill: parent; margins: 36 }
-                        wrap: true
-                        horizontalAlignment: Text.AlignLeft
-                        text: [
-                            "<color=yellow>Coins.</color> You get " + root.coinsText + "<sprite=0> and a stamp when you join, and again with every renewal.",
-                            "<color=yellow>Trainer.</color> Turn it on in the settings, and it tells you when there is a better hold.",
-                            "<color=yellow>Tournaments.</color> One paid round of every tournament is free.",
-                            "<color=yellow>No ads.</color> Nothing interrupts your play. Videos for free coins are still yours to choose.",
-                            "<color=yellow>Support.</color> Your feedback goes to the VIP address.",
-                        ].join("\n<size=40%> </size>\n")
-                    }
+            Well {
+                anchors.fill: parent
+
+                Label {
+                    anchors { fill: parent; margins: 36 }
+                    wrap: true
+                    horizontalAlignment: Text.AlignLeft
+                    text: [
+                        "<color=yellow>Coins.</color> You get " + root.coinsText + "<sprite=0> and a stamp when you join, and again with every renewal.",
+                        "<color=yellow>Trainer.</color> Turn it on in the settings, and it tells you when there is a better hold.",
+                        "<color=yellow>Tournaments.</color> One paid round of every tournament is free.",
+                        "<color=yellow>No ads.</color> Nothing interrupts your play. Videos for free coins are still yours to choose.",
+                        "<color=yellow>Support.</color> Your feedback goes to the VIP address.",
+                    ].join("\n<size=40%> </size>\n")
                 }
             }
         }

@@ -40,10 +40,15 @@ QString Verdict(int rank, bool winsPrize, bool outOfCredits)
 
 void TournamentRoundOverPopup::OnCreate()
 {
-    // A rank asked for just before the connection went may take until its time-out to fail.
+    // A rank asked for just before the connection went may take until its time-out to fail; and once the connection
+    // is back, the offline view tries again by itself, as the player would with TRY AGAIN.
     KXNetwork::OnInternetStateChanged.AddListener(this, [this](bool reachable) {
-        if (!reachable && ActiveInHierarchy() && page() == Page::Results && rankText().isEmpty())
+        if (!ActiveInHierarchy())
+            return;
+        if (!reachable && page() == Page::Results && rankText().isEmpty())
             ShowOffline();
+        else if (reachable && page() == Page::Offline)
+            StartRoutine(TryAgain());
     });
 }
 

@@ -13,7 +13,8 @@ EmailSentPopup {
             panelWidth: 960
             panelHeight: 640
             closable: false
-            // The offer's own dimmer darkens the scene already.
+            // It takes the place of the popup that sent the mail, whose dimmer it hides, at once: the scene stays as
+            // dark as it was.
             dimmerFades: false
 
             Glow { anchors.centerIn: letter; width: 480; height: width; pulsing: true }

@@ -28,7 +28,7 @@ GoalsInfoText {
             panelHeight: 740
             fontSize: Style.fontLarge
             closable: false
-            // The goals' own dimmer darkens the scene already.
+            // It takes the place of the goals, whose dimmer it hides, at once: the scene stays as dark as it was.
             dimmerFades: false
 
             GameButton { objectName: "okButton"; text: "GOT IT"; onClicked: root.dismissed() }

@@ -102,6 +102,12 @@ bool WindowPlacement::eventFilter(QObject*, QEvent* event)
     case QEvent::Resize:
         settling.start();
         break;
+    case QEvent::Close:
+        // A closed window is hidden and can no longer be asked how it is, so a change that has not settled yet is
+        // kept as it stands.
+        if (settling.isActive())
+            Store();
+        break;
     default:
         break;
     }

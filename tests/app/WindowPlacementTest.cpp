@@ -110,6 +110,26 @@ TEST_F(WindowPlacementOnADesktop, FitsAKeptSizeAndPlaceOntoTheScreen)
     }
 }
 
+// The player may close the window sooner than a change settles: a closed window can no longer be asked how it was.
+TEST_F(WindowPlacementOnADesktop, KeepsAChangeMadeJustBeforeTheWindowIsClosed)
+{
+    Show();
+    const QRect moved(140, 120, 500, 320);
+    window.setGeometry(moved);
+    QCoreApplication::processEvents();
+    window.close();
+    placement->Store();
+    EXPECT_EQ(Kept("geometry").toRect(), moved);
+
+    QWindow again;
+    (new WindowPlacement(again, {}))->Show();
+    Settle();
+    again.showMaximized();
+    QCoreApplication::processEvents();
+    again.close();
+    EXPECT_TRUE(Kept("maximised").toBool());
+}
+
 // A first run in full screen has no normal place that a window manager chose, so it keeps none.
 TEST_F(WindowPlacementOnADesktop, KeepsNoPlaceFromAWindowThatWasNeverNormal)
 {

@@ -130,8 +130,9 @@ void WindowPlacement::Store()
     // The system does not always tell of a change that the game itself asked for, so the window is asked.
     if (window.isVisible() && !states.testFlag(Qt::WindowFullScreen)) {
         maximised = states.testFlag(Qt::WindowMaximized);
+        // A player may drag the window larger than its screen; the next run would only fit it again.
         if (!maximised)
-            normalGeometry = window.geometry();
+            normalGeometry = QRect(window.position(), window.size().boundedTo(window.screen()->availableSize()));
     }
     if (normalGeometry)
         file.setValue("geometry", *normalGeometry);

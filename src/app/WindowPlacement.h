@@ -24,7 +24,8 @@ public:
     void Show();
 
     // The screen, of these areas, on which the window can be reached: enough of its top edge, where it is taken hold
-    // of, lies on it. That edge is its frame's, title bar and all, once the frame is known.
+    // of, lies on it. Before the window is first shown its frame is not known, so a kept place is tried as it stands;
+    // the window is fitted again with its frame, title bar and all, once it has settled on the screen.
     static std::optional<QRect> ScreenHolding(const QRect& frame, const QList<QRect>& screens);
 
     // The frame made no larger than the area and moved no further than it must be to lie wholly inside it.
@@ -53,7 +54,8 @@ private:
     bool maximised;
     bool toFitWithItsFrame = false;
     Qt::WindowStates shownStates;
-    // A window manager passes through normal on its way between maximised and full screen, and tells of each step:
-    // the window is taken to be normal only once it has stayed so for a moment.
+    // A window passes through normal on its way between maximised and full screen, and is told of each step: it is
+    // taken to be normal only once it has stayed so for a moment. Its first showing starts the moment too, so that a
+    // window that opens without moving is still fitted with its frame.
     QTimer settling;
 };

@@ -110,6 +110,16 @@ TEST_F(WindowPlacementOnADesktop, FitsAKeptSizeAndPlaceOntoTheScreen)
     }
 }
 
+// A window dragged larger than its screen is kept no larger than the screen.
+TEST_F(WindowPlacementOnADesktop, KeepsNoSizeLargerThanTheScreen)
+{
+    Show();
+    const QSize area = window.screen()->availableSize();
+    window.resize(area + QSize(900, 700));
+    Settle();
+    EXPECT_EQ(Kept("geometry").toRect().size(), area);
+}
+
 // The player may close the window sooner than a change settles: a closed window can no longer be asked how it was.
 TEST_F(WindowPlacementOnADesktop, KeepsAChangeMadeJustBeforeTheWindowIsClosed)
 {

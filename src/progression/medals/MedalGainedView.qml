@@ -53,7 +53,7 @@ MedalGained {
                 id: medal
                 x: root.tall ? (parent.width - width) / 2 : (root.narrow ? 14 : 30) * root.k
                 y: root.tall ? 10 * root.k : (parent.height - height) / 2
-                height: root.tall ? 80 * root.k : parent.height * (root.narrow ? 1.02 : 1.19)
+                height: root.tall ? 80 * root.k : parent.height * (root.narrow ? 0.98 : 1.19)
                 name: root.medal
             }
             // The narrow and the tall banner give a long title two lines rather than shrink it out of reading.

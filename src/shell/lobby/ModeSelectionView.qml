@@ -148,11 +148,13 @@ ModeSelection {
     }
     Item {
         id: medalPlace
+        objectName: "medalPlace"
 
         readonly property real room: clubSide.x - playerSide.x - playerSide.width - 2 * Style.gap
 
         x: topBar.x + wordmark.x + (wordmark.width - width) / 2
-        y: topBar.y + Style.gapSmall / 2
+        // Low enough that the medal's ribbon shows whole below the window's top edge.
+        y: topBar.y + Style.gapSmall
         width: Math.min(room, wordmark.width + 2 * Style.gap)
         height: tabRow.y - Style.gapSmall / 2 - y
     }

@@ -9,12 +9,12 @@ MedalGainedHolder {
     // parent must lie over the whole scene. A banner over the dialog that its medal was won in lies in that corner too,
     // clear of the dialog's amounts, its buttons and its close button.
     property Item place
-    // A place too small for the wide banner takes the narrow one, as wide as the place allows; one too narrow even for
+    // A place too small for the wide banner takes the narrow one, as large as the place allows; one too narrow even for
     // that, but tall, takes the tall one, whose medal stands above its words.
     readonly property real tallWidth: place ? Math.min(place.width, 300, place.height * 300 / 210) : 0
     readonly property bool tallPlace: place !== null && place.width < 360 && tallWidth >= 220
     readonly property bool narrowPlace: place !== null && !tallPlace && (place.width < 720 || place.height < 160)
-    readonly property real narrowWidth: tallPlace ? tallWidth : narrowPlace ? Math.min(place.width, 440) : 440
+    readonly property real narrowWidth: tallPlace ? tallWidth : narrowPlace ? Math.min(place.width, 440, place.height * 440 / 128) : 440
     readonly property real placedHeight: tallPlace ? narrowWidth * 210 / 300 : narrowPlace ? narrowWidth * 128 / 440 : 160
 
     anchors.fill: parent

@@ -21,10 +21,16 @@ MedalGained {
 
     width: tall || narrow ? holder.narrowWidth : 720
     height: place ? holder.placedHeight : 160
-    x: place ? place.x : -width - Style.gapLarge + shown * (width + Style.gapLarge + Style.gap)
+    // Its column and row in the scene's place, and how many banners stand in its row.
+    readonly property int column: before % holder.columns
+    readonly property int row: Math.floor(before / holder.columns)
+    readonly property int inRow: Math.min(holder.columns, holder.shownCount - row * holder.columns)
+    readonly property real rowLeft: place && place.centred === true ? (place.width - inRow * width - (inRow - 1) * Style.gap) / 2 : 0
+
+    x: place ? place.x + rowLeft + column * (width + Style.gap) : -width - Style.gapLarge + shown * (width + Style.gapLarge + Style.gap)
     // In the lower left corner, the first two slots come in mid-hand, when the multi-hand table's buttons on this side
     // wait for DRAW: the cards, the paytable and the bet stay in view.
-    y: place ? place.y + before * (height + Style.gapSmall) - (1 - shown) * (place.y + height + Style.gapLarge)
+    y: place ? place.y + row * (height + Style.gapSmall) - (1 - shown) * (place.y + height + Style.gapLarge)
              : holder.height - Style.gap - height - before * (height + Style.gapSmall)
     visible: false
 

@@ -136,7 +136,6 @@ GameCoreMulti {
 
     Item {
         id: medalPlace
-        objectName: "medalPlace"
 
         readonly property real handsLeft: field.x + Math.min(room.x + grid.x, mainHand.x)
         readonly property real platesBottom: paytable.y + paytable.columnScale

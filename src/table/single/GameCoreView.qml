@@ -214,7 +214,6 @@ GameCore {
     }
     Item {
         id: medalPlace
-        objectName: "medalPlace"
 
         readonly property bool besidePaytable: top.x - 2 * Style.gap >= 400
 

@@ -66,11 +66,13 @@ def empty_medal():
                  embossed("lock", ("#6c82b8", "#53689c", slate[0]), 68), x=100, y=139)
 
 
-def medal_banner(metal, width=720, height=160, medal_x=120):
-    """The frame of a medal's banner, with a glow where its medal stands; a narrower one keeps the same rim."""
-    k = height / 160
+def medal_banner(metal, width=720, height=160, medal_x=120, medal_y=None, k=None):
+    """The frame of a medal's banner, with a glow where its medal stands; a narrower one keeps the same rim, and a tall
+    one, whose medal stands above its words, the narrow one's corners."""
+    k = k or height / 160
     inside = (6, 6, width - 12, height - 12)
-    return [rect(*inside, linear(NAVY[1], NAVY[2]), 36 * k), glow(medal_x, 80 * k, 115 * k, metal[1], 0.5, 72 * k),
+    glow_y = medal_y or 80 * k
+    return [rect(*inside, linear(NAVY[1], NAVY[2]), 36 * k), glow(medal_x, glow_y, 115 * k, metal[1], 0.5, 72 * k),
             rect(16, 14, width - 32, 56 * k, sheen(0.16), 28 * k), rect(*inside, "none", 36 * k, **edge(metal, 11)),
             rect(*inside, "none", 36 * k, **outline(polished(metal), 7))]
 
@@ -119,6 +121,7 @@ def main():
     for tier, metal in enumerate(TIERS, 1):
         save(f"{MEDALS}/banner{tier}.svg", 720, 160, medal_banner(metal))
         save(f"{MEDALS}/bannerNarrow{tier}.svg", 440, 128, medal_banner(metal, 440, 128, 80))
+        save(f"{MEDALS}/bannerTall{tier}.svg", 300, 210, medal_banner(metal, 300, 210, 150, 52, 0.8))
         for name, (enamel, sign) in MEDAL_KINDS.items():
             save(f"{MEDALS}/{name}{tier}.svg", 200, 240, medal(enamel, sign, tier))
     save(f"{MEDALS}/empty.svg", 200, 240, empty_medal())

@@ -3,12 +3,6 @@
 #include "platform/scene/Component.h"
 #include "progression/medals/MedalData.h"
 
-#include <QPointer>
-
-#include <deque>
-
-class Popup;
-
 // A banner that announces a medal's new tier. A tap opens the own profile.
 class MedalGained : public Component {
     Q_OBJECT
@@ -34,7 +28,8 @@ private:
 
 // Watches the counters, awards the tiers that they earn, and shows the banners. A banner plays only while no popup is
 // in front, but for the dialog that its medal belongs to: one won behind another popup, or covered by one that opens,
-// waits until that popup is gone and then plays in full.
+// waits until that popup is gone and then plays in full. The banners not yet played in full outlive the scene: the
+// next scene's holder plays them, in the order in which they were earned.
 class MedalGainedHolder : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -46,16 +41,15 @@ class MedalGainedHolder : public Component {
 
 protected:
     void OnStart() override;
+    void Update() override;
+    void OnDisable() override;
 
 private:
     // Whether a medal is news of the dialog that it is won in, as the jackpot's medal is of the jackpot's dialog.
     enum class Belongs { InScene, OverItsDialog };
 
     void Watch(Event<int>& counterChanged, MedalType type, int slot, Belongs belongs = Belongs::InScene);
-    Routine ShowMedal(int slot, MedalType type, MedalState tier, int value, QPointer<Popup> dialog);
+    // Plays the banner that was earned in that turn, until it has played in full.
+    Routine ShowMedal(int turn);
     bool HasRoomFor(int slot) const;
-
-    // The banners waiting to play, in the order in which they will.
-    std::deque<int> turns;
-    int nextTurn = 0;
 };

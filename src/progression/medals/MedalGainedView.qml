@@ -14,16 +14,23 @@ MedalGained {
     property real shown
 
     readonly property Item place: overDialog ? null : holder.place
+    readonly property bool tall: place !== null && holder.tallPlace
     readonly property bool narrow: place !== null && holder.narrowPlace
-    // The wide banner's measures, or the narrow one's, scaled to its size.
-    readonly property real k: narrow ? width / 440 : 1
+    // The wide banner's measures, or the narrow or the tall one's, scaled to its size.
+    readonly property real k: tall ? width / 300 : narrow ? width / 440 : 1
 
-    width: narrow ? holder.narrowWidth : 720
+    width: tall || narrow ? holder.narrowWidth : 720
     height: place ? holder.placedHeight : 160
-    x: place ? place.x : -width - Style.gapLarge + shown * (width + Style.gapLarge + Style.gap)
+    // Its column and row in the scene's place, and how many banners stand in its row.
+    readonly property int column: before % holder.columns
+    readonly property int row: Math.floor(before / holder.columns)
+    readonly property int inRow: Math.min(holder.columns, holder.shownCount - row * holder.columns)
+    readonly property real rowLeft: place && place.centred === true ? (place.width - inRow * width - (inRow - 1) * Style.gap) / 2 : 0
+
+    x: place ? place.x + rowLeft + column * (width + Style.gap) : -width - Style.gapLarge + shown * (width + Style.gapLarge + Style.gap)
     // In the lower left corner, the first two slots come in mid-hand, when the multi-hand table's buttons on this side
     // wait for DRAW: the cards, the paytable and the bet stay in view.
-    y: place ? place.y + before * (height + Style.gapSmall) - (1 - shown) * (place.y + height + Style.gapLarge)
+    y: place ? place.y + row * (height + Style.gapSmall) - (1 - shown) * (place.y + height + Style.gapLarge)
              : holder.height - Style.gap - height - before * (height + Style.gapSmall)
     visible: false
 
@@ -44,40 +51,48 @@ MedalGained {
             Picture {
                 id: frame
                 anchors.fill: parent
-                name: root.narrow ? root.bannerImage.replace("banner", "bannerNarrow") : root.bannerImage
+                name: root.bannerImage.replace("banner", root.tall ? "bannerTall" : root.narrow ? "bannerNarrow" : "banner")
                 Shine { mask: frame.name }
             }
-            Glow { anchors { fill: medal; margins: -50 * root.k } opacity: 0.7 }
-            Picture { id: medal; x: (root.narrow ? 14 : 30) * root.k; anchors.verticalCenter: parent.verticalCenter; height: parent.height * (root.narrow ? 1.02 : 1.19); name: root.medal }
-            // The narrow banner gives a long title two lines rather than shrink it out of reading.
+            Glow { anchors { fill: medal; margins: (root.tall ? -6 : -50) * root.k } opacity: 0.7 }
+            Picture {
+                id: medal
+                x: root.tall ? (parent.width - width) / 2 : (root.narrow ? 14 : 30) * root.k
+                y: root.tall ? 10 * root.k : (parent.height - height) / 2
+                height: root.tall ? 80 * root.k : parent.height * (root.narrow ? 0.98 : 1.19)
+                name: root.medal
+            }
+            // The narrow and the tall banner give a long title two lines rather than shrink it out of reading.
             Label {
                 id: title
                 anchors {
-                    left: medal.right
+                    left: root.tall ? parent.left : medal.right
                     right: parent.right
-                    top: parent.top
-                    leftMargin: (root.narrow ? 6 : 24) * root.k
-                    rightMargin: (root.narrow ? 24 : 60) * root.k
-                    topMargin: (root.narrow ? 8 : 24) * root.k
+                    top: root.tall ? medal.bottom : parent.top
+                    leftMargin: (root.tall ? 20 : root.narrow ? 6 : 24) * root.k
+                    rightMargin: (root.tall ? 20 : root.narrow ? 24 : 60) * root.k
+                    topMargin: (root.tall ? 2 : root.narrow ? 8 : 24) * root.k
                 }
-                height: (root.narrow ? 58 : 44) * root.k
+                height: (root.tall ? 62 : root.narrow ? 58 : 44) * root.k
                 text: root.bannerText
                 fontSize: Style.fontSmall
-                minimumSize: root.narrow ? Style.fontLegible : 0
-                wrap: root.narrow
-                lineSpacing: root.narrow ? 0.9 : 1
+                minimumSize: root.tall || root.narrow ? Style.fontLegible : 0
+                wrap: root.tall || root.narrow
+                lineSpacing: root.tall || root.narrow ? 0.9 : 1
                 weight: Font.Black
                 shadow: true
             }
             Heading {
                 objectName: "valueText"
                 anchors { left: title.left; right: title.right; top: title.bottom }
-                height: (root.narrow ? 56 : 74) * root.k
+                height: (root.tall ? 50 : root.narrow ? 56 : 74) * root.k
                 text: root.valueText
-                fontSize: root.narrow ? Style.fontLarge : Style.fontTitle
+                fontSize: root.tall || root.narrow ? Style.fontLarge : Style.fontTitle
             }
+            // Around the medal, off the words and the value.
             Sparkle {
-                anchors.fill: parent
+                anchors { fill: medal; margins: -8 * root.k }
+                starSize: 48 * root.k
                 visible: root.sparkleEffectGold || root.sparkleEffectPlatinum
                 count: root.sparkleEffectPlatinum ? 12 : 6
                 tint: root.sparkleEffectPlatinum ? Style.text : Style.textGold

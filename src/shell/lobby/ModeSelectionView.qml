@@ -14,7 +14,7 @@ ModeSelection {
     specialSaleButton: saleButton
     // The winners ticker's place, where the news of a new winner comes too.
     readonly property alias newsPlace: tickerPlace
-    // The medal banners' place: the top bar's middle, over the wordmark, down to the tabs.
+    // The medal banners' place: the top bar's middle, over the wordmark, down to the tabs; side by side where it is wide.
     readonly property alias medalPlace: medalPlace
 
     Backdrop { name: "ui/backgrounds/lobby" }
@@ -149,11 +149,15 @@ ModeSelection {
     Item {
         id: medalPlace
 
-        readonly property real room: clubSide.x - playerSide.x - playerSide.width - 2 * Style.gap
+        readonly property bool centred: true
+        // As far each way from the wordmark's middle as the room between the player's side and the club's allows.
+        readonly property real middle: wordmark.x + wordmark.width / 2
+        readonly property real reach: Math.min(middle - playerSide.x - playerSide.width, clubSide.x - middle) - Style.gap
 
-        x: topBar.x + wordmark.x + (wordmark.width - width) / 2
-        y: topBar.y + Style.gapSmall / 2
-        width: Math.min(room, wordmark.width + 2 * Style.gap)
+        x: topBar.x + middle - reach
+        // Low enough that the medal's ribbon shows whole below the window's top edge.
+        y: topBar.y + Style.gapSmall
+        width: 2 * reach
         height: tabRow.y - Style.gapSmall / 2 - y
     }
     Blocker { objectName: "contentBlocker"; anchors.fill: parent; visible: root.contentBlocked }

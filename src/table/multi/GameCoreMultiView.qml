@@ -11,6 +11,8 @@ GameCoreMulti {
     readonly property alias rightRail: frame.rightRail
     // The place above the hands that the game's name, the idle messages and the trainer's panel take in turn.
     readonly property alias titleArea: title
+    // The medal banners' place: below the left column of the paytable's plates, left of the hands, down to the foot.
+    readonly property alias medalPlace: medalPlace
 
     anchors.fill: parent
     cardRow: mainHand.cards
@@ -132,6 +134,18 @@ GameCoreMulti {
         }
     }
 
+    Item {
+        id: medalPlace
+
+        readonly property real handsLeft: field.x + Math.min(room.x + grid.x, mainHand.x)
+        readonly property real platesBottom: paytable.y + paytable.columnScale
+                                             * (paytable.step * (paytable.leftCount - 1) + Math.round(paytable.step * 0.89))
+
+        x: paytable.x + paytable.shiftRoom
+        y: platesBottom + Style.gap
+        width: handsLeft - Style.gap - x
+        height: frame.fieldHeight - Style.gap - y
+    }
     Confetti { running: root.celebrating }
     JackpotHandOffView { id: handOff }
 }

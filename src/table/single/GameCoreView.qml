@@ -14,7 +14,7 @@ GameCore {
     // left, and on its right a finished goal's banner or else the idle message.
     readonly property alias statusLine: statusLine
     // The medal banners' place: beside the paytable below the corner's buttons, where a window wider than 16:9
-    // leaves room there, else over the paytable's names of its hands from the top, clear of its columns.
+    // leaves room there, else over the names of the paytable's top two hands, clear of its columns.
     readonly property alias medalPlace: medalPlace
     // Half the width that the hand's result takes in the middle of that line.
     readonly property real statusHalfWidth: status.width / 2
@@ -221,7 +221,8 @@ GameCore {
         y: besidePaytable ? frame.leftRail.y + frame.leftRail.height + Style.gap : top.y + root.shownPaytable.rowsTop
         width: besidePaytable ? top.x - 2 * Style.gap
                               : root.shownPaytable.columnX(root.shownPaytable.firstBet) - root.shownPaytable.padding
-        height: besidePaytable ? cards.y - y : root.shownPaytable.height - root.shownPaytable.rowsTop - root.shownPaytable.padding
+        // Over the paytable, the top two rows' names at most, and whole rows, so that no name is cut in half.
+        height: besidePaytable ? cards.y - y : Math.min(2, root.shownPaytable.names.length) * root.shownPaytable.rowHeight
     }
     Plate {
         id: dealerTag

@@ -24,6 +24,7 @@ constexpr auto SCENE = R"(
         }
         Item { id: beside; x: 100; y: 60; width: 900; height: 600 }
         Well {
+            objectName: "well"
             parent: %1
             x: 60; y: 80; width: 400; height: 300
             OpaqueWell { objectName: "opaque"; anchors.fill: parent; panel: panel }
@@ -113,6 +114,20 @@ TEST_F(OpaqueWells, HideWhatLiesBeneathThemOnlyWhereThePanelIsOpaque)
             EXPECT_GT(difference, 25);
         else
             EXPECT_LE(difference, ROUNDING);
+        Destroy(std::exchange(root, nullptr));
+    }
+}
+
+// As a scene is torn down, a panel or a well may be destroyed while the other lives, as a popup's panel is whose
+// figures lie on it from elsewhere. The opaque well lets go of it as soon as it starts to go, since it no longer is a
+// plate then; only the sanitizers see that it did not.
+TEST_F(OpaqueWells, LetGoOfAPanelOrAWellAsItIsDestroyed)
+{
+    for (const char* destroyed : {"panel", "well"}) {
+        SCOPED_TRACE(destroyed);
+        Load("panel", 1);
+        delete Named(destroyed);
+        RunFrames(2);
         Destroy(std::exchange(root, nullptr));
     }
 }

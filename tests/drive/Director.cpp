@@ -10,11 +10,14 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace {
 
 // Marks the answer to a line among whatever else the process prints.
 constexpr char ANSWER_MARK = '\1';
+// Marks where a line that runs long has got to, which is all that is left to tell if the game dies in it.
+constexpr char PLACE_MARK = '\2';
 
 QByteArray ToLine(const QJsonObject& message)
 {
@@ -26,17 +29,28 @@ struct Doomed {};
 
 QJsonObject AwaitAnswer(QProcess& process, QDeadlineTimer doom)
 {
-    do {
+    QString place;
+    const auto readLines = [&]() -> std::optional<QJsonObject> {
         while (process.canReadLine()) {
             const QByteArray line = process.readLine();
             if (line.startsWith(ANSWER_MARK))
                 return QJsonDocument::fromJson(line.mid(1)).object();
-            std::cout << line.toStdString() << std::flush;
+            if (line.startsWith(PLACE_MARK))
+                place = QString::fromUtf8(line.mid(1)).trimmed();
+            else
+                std::cout << line.toStdString() << std::flush;
         }
+        return std::nullopt;
+    };
+    do {
+        if (const std::optional<QJsonObject> answer = readLines())
+            return *answer;
     } while (!doom.hasExpired() && process.waitForReadyRead(static_cast<int>(doom.remainingTime())));
     if (process.state() == QProcess::Running)
         throw Doomed();
-    throw JourneyFailure("the game crashed");
+    // What it told last before it died may not have been read yet.
+    readLines();
+    throw JourneyFailure(place.isEmpty() ? "the game crashed" : "the game crashed\n" + place);
 }
 
 bool OpensBlock(const Line& line)
@@ -240,6 +254,11 @@ void Director::Rewind()
     EndAll(false);
     Mirror(checkpoint, folder);
     worldTime = checkpointTime;
+}
+
+void TellPlace(const QString& place)
+{
+    std::cout << PLACE_MARK << QString(place).replace('\n', ' ').toStdString() << std::endl;
 }
 
 int ServeDirector(const QString& folder, const QString& device)

@@ -59,3 +59,6 @@ private:
 
 // The other end: runs the lines that a director sends, until it is told to quit.
 int ServeDirector(const QString& folder, const QString& device);
+// From the other end: where the line that runs now has got to, such as the last actions of a long one. Should the
+// game die before it answers, the director gives the last place told with its failure.
+void TellPlace(const QString& place);

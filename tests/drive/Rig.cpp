@@ -17,6 +17,13 @@
 #include <QQuickWindow>
 
 #include <ctime>
+#include <string>
+#include <vector>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace {
 
@@ -41,6 +48,26 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
 };
+
+// Keeps every library that the process has loaded until the process ends, when the leak checker runs. A graphics
+// driver is unloaded as the game's window goes, and Mesa's software driver would take with it both what still points
+// to what its compiler keeps for the life of the process and the names of its frames: that would show as leaked,
+// by nothing that the checker could name.
+void KeepLibrariesLoaded()
+{
+#ifdef __SANITIZE_ADDRESS__
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            if (library->dlpi_name && *library->dlpi_name)
+                static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    for (const std::string& name : loaded)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
 
 } // namespace
 
@@ -124,6 +151,7 @@ void Rig::Quit()
         return;
     // What quitting sends must reach the server before that stops too.
     Stage::OnQuit.AddListener(this, [this] { network->Exchange(); });
+    KeepLibrariesLoaded();
     game.reset();
 }
 

@@ -23,6 +23,16 @@ void PaintOver(QQuickItem* item, const Plate& plate, QPainter& painter)
     painter.restore();
 }
 
+// The item as a plate, while it is whole. An item that is being destroyed still sends signals, such as parentChanged
+// while ~QQuickItem lets go of its parent and its children, and a QPointer lets go of it only in ~QObject, after
+// those: by then it is no longer a Plate, and calling on it as one is undefined. dynamic_cast follows the item as it
+// is taken apart, where qobject_cast would not: a plate of a type defined in QML, such as a Well, answers with the
+// QML engine's meta-object, which names Plate to the end.
+Plate* Whole(QQuickItem* item)
+{
+    return dynamic_cast<Plate*>(item);
+}
+
 } // namespace
 
 OpaqueWell::OpaqueWell(QQuickItem* parent) : RasterItem(parent) {}
@@ -36,18 +46,24 @@ void OpaqueWell::SetPanel(Plate* shown)
     Q_EMIT panelChanged();
 }
 
+Plate* OpaqueWell::Panel() const
+{
+    return Whole(panel);
+}
+
 const Plate* OpaqueWell::Well() const
 {
-    return qobject_cast<const Plate*>(parentItem());
+    return Whole(parentItem());
 }
 
 const Plate* OpaqueWell::Beneath() const
 {
-    if (!panel || !Well())
+    const Plate* shown = Panel();
+    if (!shown || !Well())
         return nullptr;
     for (const QQuickItem* item = Well()->parentItem(); item; item = item->parentItem()) {
-        if (item == panel)
-            return panel;
+        if (item == shown)
+            return shown;
     }
     return nullptr;
 }
@@ -118,12 +134,13 @@ void OpaqueWell::Follow()
     for (const auto& connection : std::as_const(followed))
         disconnect(connection);
     followed.clear();
-    if (panel && Well()) {
+    const Plate* shown = Panel();
+    if (shown && Well()) {
         const auto repaint = [this] { Repaint(); };
         const auto recheck = [this] { update(); };
         bool onPanel = true;
         for (QQuickItem* item = this; item; item = item->parentItem()) {
-            onPanel = onPanel && item != panel;
+            onPanel = onPanel && item != shown;
             followed << connect(item, &QQuickItem::opacityChanged, this, recheck);
             if (item != this)
                 followed << connect(item, &QQuickItem::parentChanged, this, &OpaqueWell::Follow);
@@ -132,7 +149,7 @@ void OpaqueWell::Follow()
                          << connect(item, &QQuickItem::yChanged, this, repaint);
             }
         }
-        for (const Plate* plate : {static_cast<const Plate*>(panel), Well()}) {
+        for (const Plate* plate : {shown, Well()}) {
             followed << connect(plate, &QQuickItem::widthChanged, this, repaint)
                      << connect(plate, &QQuickItem::heightChanged, this, repaint)
                      << connect(plate, &Plate::toneChanged, this, repaint)

@@ -19,7 +19,7 @@ class OpaqueWell : public RasterItem {
 public:
     explicit OpaqueWell(QQuickItem* parent = nullptr);
 
-    Plate* Panel() const { return panel; }
+    Plate* Panel() const;
     void SetPanel(Plate* shown);
 
 Q_SIGNALS:
@@ -43,6 +43,7 @@ private:
     // anything above it turns see-through or opaque.
     void Follow();
 
-    QPointer<Plate> panel;
+    // Held as an item: it is a Plate only until it starts to be destroyed, and the well follows it until it is gone.
+    QPointer<QQuickItem> panel;
     QList<QMetaObject::Connection> followed;
 };

@@ -26,6 +26,14 @@ Popup::Popup(QQuickItem* parent) : Component(parent)
     FillParent();
 }
 
+Popup::~Popup()
+{
+    // Its children are hidden only as it is taken apart, once it is no longer a popup: a panel hidden then would call
+    // on it.
+    for (const QMetaObject::Connection& connection : std::as_const(followingPanels))
+        disconnect(connection);
+}
+
 Popup* Popup::Front()
 {
     Popup* front = nullptr;
@@ -120,7 +128,7 @@ void Popup::componentComplete()
 {
     Component::componentComplete();
     for (QQuickItem* panel : std::as_const(panels))
-        connect(panel, &QQuickItem::visibleChanged, this, &Popup::HideBeneathPanel);
+        followingPanels << connect(panel, &QQuickItem::visibleChanged, this, &Popup::HideBeneathPanel);
 }
 
 void Popup::itemChange(ItemChange change, const ItemChangeData& data)

@@ -18,6 +18,7 @@ class Popup : public Component {
 
 public:
     explicit Popup(QQuickItem* parent = nullptr);
+    ~Popup() override;
 
     // The open popup that is drawn above all others, or null.
     static Popup* Front();
@@ -51,4 +52,5 @@ private:
     QList<std::pair<QPointer<QQuickItem>, qreal>> beneathPanel;
 
     std::array<QMetaObject::Connection, 2> parentSizeConnections;
+    QList<QMetaObject::Connection> followingPanels;
 };

@@ -1,4 +1,5 @@
 #include "drive/Command.h"
+#include "drive/Director.h"
 #include "drive/Ledger.h"
 #include "drive/Rig.h"
 #include "drive/Screen.h"
@@ -35,6 +36,8 @@ private:
     bool TryTap(QQuickItem* control);
     void Do(const QString& command);
     void Remember(const QString& action);
+    // The number of actions done, and those before the one under way.
+    QString Place() const;
 
     template <class Choices>
     auto OneOf(const Choices& choices)
@@ -47,11 +50,11 @@ private:
     Ledger ledger;
     QStringList history;
     QSet<QString> popupsSeen;
+    int done = 0;
 };
 
 void RandomPlayer::Play(int actions)
 {
-    int done = 0;
     try {
         while (done < actions) {
             Act();
@@ -63,8 +66,7 @@ void RandomPlayer::Play(int actions)
             }
         }
     } catch (const JourneyFailure& failure) {
-        throw JourneyFailure(
-            QString("%1\nat action %2, after: %3").arg(failure.what()).arg(done).arg(history.join(" ; ")));
+        throw JourneyFailure(QString(failure.what()) + '\n' + Place());
     }
     std::cout << "Random play: " << ledger.Summary().toStdString() << ", " << popupsSeen.size() << " kinds of popup\n";
 }
@@ -178,6 +180,13 @@ void RandomPlayer::Remember(const QString& action)
     history.append(action);
     if (history.size() > REMEMBERED_ACTIONS)
         history.removeFirst();
+    // A crash leaves nothing to catch, so the place is told before the action is done.
+    TellPlace(Place());
+}
+
+QString RandomPlayer::Place() const
+{
+    return QString("at action %1, after: %2").arg(done).arg(history.join(" ; "));
 }
 
 const Command RANDOM_PLAY("random-play", [](Rig& rig, const Line& line) {

@@ -147,9 +147,17 @@ void Popup::ActivityChanged(bool active)
 {
     opened.removeIf([this](const Popup* popup) { return !popup || popup == this; });
     if (active) {
+        // The popups seen now: hiding one of them, this one's dimmer takes over the darkness that one's left.
+        QList<Popup*> shown;
+        for (Popup* popup : std::as_const(opened)) {
+            if (popup && popup->isVisible() && !popup->covered && popup->opacity() > 0)
+                shown.append(popup);
+        }
         opened.append(this);
         BringToFront();
+        coversShown = std::ranges::any_of(shown, [](const Popup* popup) { return popup->covered(); });
     } else {
+        coversShown = false;
         SetCovered(false);
         HideCovered();
     }

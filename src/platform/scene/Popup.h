@@ -11,6 +11,9 @@ class Popup : public Component {
     QML_ELEMENT
     // Whether a popup in front of it hides it now.
     VIEW_STATE(bool, covered)
+    // Whether opening it hid a popup that was shown, until it closes. Its dimmer then starts dark, as the one hidden
+    // left the scene, rather than fading in over a scene that would show undimmed for a moment.
+    VIEW_STATE(bool, coversShown)
     // The panels of its own view that open over the rest of it, such as an explanation, each a child of the popup or
     // inside one. While one is shown, the popup's children beneath the one that holds it are hidden until it closes,
     // as a popup beneath another is. Those children keep an opacity of their own, bound to nothing.

@@ -200,6 +200,7 @@ GameCore {
     }
 
     Host {
+        id: host
         anchors { right: cards.left; rightMargin: 6; bottom: cards.bottom; bottomMargin: -16 }
         width: Math.min(cards.x - 12, cards.height * 0.8)
         visible: width > 200
@@ -216,13 +217,17 @@ GameCore {
         id: medalPlace
 
         readonly property bool besidePaytable: top.x - 2 * Style.gap >= 400
+        // Else over the host beside the cards, who is only there to be looked at.
+        readonly property bool overHost: !besidePaytable && host.visible
 
-        x: besidePaytable ? Style.gap : top.x + root.shownPaytable.padding
-        y: besidePaytable ? frame.leftRail.y + frame.leftRail.height + Style.gap : top.y + root.shownPaytable.rowsTop
-        width: besidePaytable ? top.x - 2 * Style.gap
+        x: besidePaytable ? Style.gap : overHost ? host.x : top.x + root.shownPaytable.padding
+        y: besidePaytable ? frame.leftRail.y + frame.leftRail.height + Style.gap
+                          : overHost ? host.y : top.y + root.shownPaytable.rowsTop
+        width: besidePaytable ? top.x - 2 * Style.gap : overHost ? host.width
                               : root.shownPaytable.columnX(root.shownPaytable.firstBet) - root.shownPaytable.padding
         // Over the paytable, the top two rows' names at most, and whole rows, so that no name is cut in half.
-        height: besidePaytable ? cards.y - y : Math.min(2, root.shownPaytable.names.length) * root.shownPaytable.rowHeight
+        height: besidePaytable ? cards.y - y : overHost ? host.height
+                               : Math.min(2, root.shownPaytable.names.length) * root.shownPaytable.rowHeight
     }
     Plate {
         id: dealerTag

@@ -30,17 +30,31 @@ GameCore {
     // The table shows one of its three paytables.
     readonly property Item shownPaytable: tournamentPaytable.visible ? tournamentPaytable
                                         : tabletTournamentPaytable.visible ? tabletTournamentPaytable : paytable
-    // The game's name has a line of its own under the paytable, which nothing covers. Taller windows give the line
-    // the height of the stamp card, which stands at its end where the cards leave no room beside them.
-    readonly property real captionHeight: 44 + spareHeight * 0.18
-    readonly property real usualPaytableHeight: 416 - captionHeight + spareHeight * 0.56
+    // The paytable, the cards and the status line as they stand without a caption line.
+    readonly property real openPaytableHeight: 416 + spareHeight * 0.56
+    readonly property real openCardWidth: Math.min(246 + spareHeight * 0.2, 340)
+                                        - Math.max(shownPaytable.legibleHeight - openPaytableHeight, 0) * 0.6
+    readonly property real openStatusHeight: frame.fieldHeight - 16 - spareHeight * 0.06 - openCardWidth * 1.4 - 8
+                                           - (top.y + Math.max(shownPaytable.legibleHeight, openPaytableHeight))
+    // Where the cards leave room beside them, the game's name stands there above the stamp card, opposite the king,
+    // and takes no height from the paytable or the cards. Else the two have a line of their own under the paytable, of
+    // the stamp card's height: the status line gives it what it has beyond the trainer's panel, and the paytable the
+    // rest, so that the cards keep their size.
+    // The row of five cards is 5.32 cards wide, with its four gaps of 0.08 of a card.
+    readonly property bool besideCards: (width - openCardWidth * 5.32) / 2 > 230
+    readonly property real captionHeight: besideCards ? 0 : Style.touchSize + Style.gapSmall
+    // Beside the cards the name has room for two lines, for the longest names.
+    readonly property real sideNameHeight: 2.4 * Style.fontSmall
+    readonly property real usualPaytableHeight: openPaytableHeight - Math.max(0, captionHeight - Math.max(0, openStatusHeight - 100))
     // The cards as large as the room below the paytable allows, and the height that this leaves for the status line.
     readonly property real fullCardWidth: Math.min(246 + spareHeight * 0.2, 340) - borrowedHeight * 0.6
     readonly property real fullStatusHeight: frame.fieldHeight - 16 - spareHeight * 0.06 - fullCardWidth * 1.4 - 8 - (caption.y + caption.height)
-    // What the status line shows beside the result keeps this far above the cards, a held card raised too.
-    readonly property real cardClearance: 20
+    // What the status line shows beside the result keeps this far below the paytable, and this far above the line's
+    // end: with the 8 between the line and the cards, 8 stay clear above a held card, which rises by 6.
+    readonly property real paytableClearance: 4
+    readonly property real cardClearance: 6
     // With the trainer on, the status line holds its panel after each hand, and the cards give up what it lacks.
-    readonly property real trainerShortfall: root.trainerOn ? Math.max(0, 100 + cardClearance - fullStatusHeight) : 0
+    readonly property real trainerShortfall: root.trainerOn ? Math.max(0, 100 - fullStatusHeight) : 0
 
     anchors.fill: parent
     cardRow: cards
@@ -124,19 +138,22 @@ GameCore {
         id: caption
         anchors { left: top.left; right: top.right; top: top.bottom }
         height: root.captionHeight
-
-        Label {
-            objectName: "modeNameText"
-            anchors.verticalCenter: parent.verticalCenter
-            x: Style.gapSmall
-            width: 400
-            text: root.modeNameText
-            fontFamily: Style.headingFont
-            fontSize: Style.fontSmall
-            color: Style.textSoft
-            shadow: true
-            horizontalAlignment: Text.AlignLeft
-        }
+    }
+    // Beside the cards, on two lines above the stamp card and as wide as it; else at the start of the caption line.
+    Label {
+        objectName: "modeNameText"
+        x: root.besideCards ? stamp.x : caption.x + Style.gapSmall
+        y: root.besideCards ? stamp.y - Style.gapSmall - height : caption.y + (caption.height - height) / 2
+        width: root.besideCards ? stamp.width : 400
+        height: root.besideCards ? root.sideNameHeight : 1.2 * Style.fontSmall
+        text: root.modeNameText
+        wrap: root.besideCards
+        fontFamily: Style.headingFont
+        fontSize: Style.fontSmall
+        color: Style.textSoft
+        shadow: true
+        horizontalAlignment: root.besideCards ? Text.AlignHCenter : Text.AlignLeft
+        verticalAlignment: root.besideCards ? Text.AlignBottom : Text.AlignVCenter
     }
     Item {
         id: statusLine
@@ -161,9 +178,9 @@ GameCore {
     Item {
         id: verdictPlace
         x: Style.gap
-        y: statusLine.y
+        y: statusLine.y + root.paytableClearance
         width: statusLine.x + statusLine.width / 2 - root.statusHalfWidth - Style.gap - x
-        height: statusLine.height - root.cardClearance
+        height: statusLine.height - root.paytableClearance - root.cardClearance
     }
     Item {
         id: newsPlace
@@ -188,19 +205,23 @@ GameCore {
         compact: verdictPlace.width < 800
         height: Math.min(implicitHeight, verdictPlace.height)
     }
-    // Opposite the king, or at the end of the game's name where the cards leave no room beside them.
+    // Opposite the king, below the game's name and with it in the middle of the cards' height; or at the end of the
+    // caption line where the cards leave no room beside them.
     StampUIView {
-        readonly property bool besideCards: cards.x > 230
+        id: stamp
+        readonly property bool besideCards: root.besideCards
 
         x: besideCards ? cards.x + cards.width + Style.gap : caption.x + caption.width - width
-        y: besideCards ? cards.y + (cards.height - height) / 2 : caption.y + (caption.height - height) / 2
+        y: besideCards ? cards.y + (cards.height - height + root.sideNameHeight + Style.gapSmall) / 2
+                       : caption.y + (caption.height - height) / 2
         width: besideCards ? Math.min(cards.x - 2 * Style.gap, 300) : 300
-        height: besideCards ? Style.rowHeight : Math.min(Style.touchSize, caption.height - Style.gapSmall)
+        height: besideCards ? Style.rowHeight : Style.touchSize
         enabled: root.buttonsEnabled
     }
 
     Host {
         id: host
+        objectName: "tableHost"
         anchors { right: cards.left; rightMargin: 6; bottom: cards.bottom; bottomMargin: -16 }
         width: Math.min(cards.x - 12, cards.height * 0.8)
         visible: width > 200

@@ -12,9 +12,12 @@
 #include "wallet/TableState.h"
 #include "wallet/rewards/UIGotCoinsPopup.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 
-Ledger::Ledger(Rig& rig) : expected(CoinHandler::currentCoins), player(PlayFabUserData::PlayFabID())
+Ledger::Ledger(Rig& rig)
+    : expected(CoinHandler::currentCoins), player(PlayFabUserData::PlayFabID()),
+      lastPaidRound(Prefs::GetString(PlayerPrefKeys::PaidTournamentRound))
 {
     const auto staked = [this](double coins) {
         if (!TableState::isTournament)
@@ -27,10 +30,12 @@ Ledger::Ledger(Rig& rig) : expected(CoinHandler::currentCoins), player(PlayFabUs
     GameCoreMultiState::OnDidWin.AddListener(this, won);
 
     // Each presentation shows its pile anew, also one that cuts another short.
-    QQuickItem* pile = Require<UIGotCoinsPopup>()->animationHolder;
-    connect(pile, &QQuickItem::visibleChanged, this, [this, pile] {
-        if (pile->isVisible())
-            EnterGrant();
+    // Once the scene is torn down, which a journey that keeps the account to its end sees, there is nothing to enter.
+    QPointer<UIGotCoinsPopup> popup = Require<UIGotCoinsPopup>();
+    QQuickItem* pile = popup->animationHolder;
+    connect(pile, &QQuickItem::visibleChanged, this, [this, popup, pile] {
+        if (popup && pile->isVisible())
+            EnterGrant(popup);
     });
     rig.OnFrameStepped.AddListener(this, &Ledger::WatchFrame);
 }
@@ -66,10 +71,10 @@ void Ledger::Enter(const QString& kind, double coins)
     ++counts[kind];
 }
 
-void Ledger::EnterGrant()
+void Ledger::EnterGrant(const UIGotCoinsPopup* popup)
 {
     static const QRegularExpression AMOUNT("([0-9,]+)<sprite");
-    auto amounts = AMOUNT.globalMatch(Require<UIGotCoinsPopup>()->balanceText);
+    auto amounts = AMOUNT.globalMatch(popup->balanceText);
     const double before = *Format::ParseDouble(amounts.next().captured(1));
     Enter("grants", *Format::ParseDouble(amounts.next().captured(1)) - before);
     ++tolerance;
@@ -80,10 +85,14 @@ void Ledger::WatchFrame()
     const QString now = PlayFabUserData::PlayFabID();
     saveReplaced |= PlayFabHandler::hasConflictToResolve || (!now.isEmpty() && std::exchange(player, now) != now);
 
-    // A fee is one of the tournament's prices, taken in the frame in which a new round is accepted.
+    // A fee is one of the tournament's prices, taken in the frame in which the game records the round that the player
+    // holds as paid for. That is not always the frame in which the round arrives: a reload, such as the one on coming
+    // back to the front, can bring the round that the server has just started before the start's own reply, which is
+    // the one that pays. A second fee for the same round changes no record, and so fails the audit.
     const double paid = std::exchange(wallet, CoinHandler::currentCoins) - CoinHandler::currentCoins;
-    const double end = TournamentHandler::tournamentPlayerData.endDate;
-    if (std::exchange(roundEnd, end) != end && paid > 0 &&
-        TournamentHandler::tournamentData.entryCosts.contains(qRound(paid)))
+    const QString paidRound = Prefs::GetString(PlayerPrefKeys::PaidTournamentRound);
+    const bool newlyPaid = std::exchange(lastPaidRound, paidRound) != paidRound &&
+                           paidRound == Format::G17(TournamentHandler::tournamentPlayerData.endDate);
+    if (newlyPaid && paid > 0 && TournamentHandler::tournamentData.entryCosts.contains(qRound(paid)))
         Enter("fees", -paid);
 }

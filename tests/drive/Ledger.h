@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Rig;
+class UIGotCoinsPopup;
 
 // Keeps its own account of the player's coins, from what the game tells the player: the stakes and wins that the
 // tables announce, the grants that the got-coins popup presents, and the fees of tournament rounds.
@@ -18,7 +19,7 @@ public:
 
 private:
     void Enter(const QString& kind, double coins);
-    void EnterGrant();
+    void EnterGrant(const UIGotCoinsPopup* popup);
     void WatchFrame();
 
     double expected;
@@ -29,7 +30,8 @@ private:
     QString player;
     // As they were after the last frame.
     double wallet = 0;
-    double roundEnd = 0;
+    // The end of the last round that the game recorded as paid for.
+    QString lastPaidRound;
     QStringList entries;
     QHash<QString, int> counts;
 };

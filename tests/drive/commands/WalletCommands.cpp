@@ -1,4 +1,5 @@
 #include "drive/Command.h"
+#include "drive/Ledger.h"
 #include "drive/Rig.h"
 #include "wallet/CoinHandler.h"
 #include "wallet/rewards/GlobalShopHandler.h"
@@ -28,6 +29,19 @@ const Command WATCH_REWARDS("watch-rewards", [](Rig& rig, const Line&) {
                      [&rig, popup] { rig.Note("reward", popup->balanceTextTop); });
     UIGotCoinsPopup::OnClosed.AddListener(&rig, [&rig] { rig.Note("reward", "closed"); });
     UIGotCoinsPopup::OnStampAnimationDue.AddListener(&rig, [&rig] { rig.Note("reward", "stamp"); });
+});
+
+// One account for the journey, kept from the first `ledger` on.
+const Command LEDGER("ledger", [](Rig& rig, const Line& line) {
+    rig.RequireStarted();
+    auto* ledger = static_cast<Ledger*>(rig.findChild<QObject*>("ledger", Qt::FindDirectChildrenOnly));
+    if (!ledger) {
+        ledger = new Ledger(rig);
+        ledger->setObjectName("ledger");
+        ledger->setParent(&rig);
+    }
+    if (line.Texts(0).contains("audit"))
+        ledger->Audit();
 });
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Stats = StatsAccessor;
@@ -84,6 +86,27 @@ TEST(Statistics, SettersReportIncreasesOrEveryValue)
     }
     EXPECT_EQ(deuces.values, (std::vector{3, 1}));
     EXPECT_EQ(jackpots.values, (std::vector{3, 3, 1, 2}));
+}
+
+// A damaged or edited preferences file may give a count any int: a count stops at the largest, and what has risen
+// from the smallest has risen.
+TEST(Statistics, CountsFromADamagedFileStayInRange)
+{
+    constexpr int MOST = std::numeric_limits<int>::max();
+    namespace Keys = PlayerPrefKeys;
+    for (const char* key : {Keys::LifetimeHandsPlayed, Keys::SingleHandsPlayed, Keys::TripleHandsPlayed,
+                            Keys::FiveHandsPlayed, Keys::TenHandsPlayed})
+        Prefs::SetInt(key, MOST);
+    Heard games(Stats::OnGamesPlayedChanged);
+    Stats::HandPlayed(GameModeType::JacksOrBetter, 10);
+    EXPECT_EQ(Stats::LifetimeHandsPlayed(), MOST);
+    EXPECT_EQ(Stats::SingleHandsPlayed(), MOST);
+    EXPECT_EQ(games.values, std::vector{MOST});
+
+    Prefs::SetInt(Keys::DeucesDrawn, std::numeric_limits<int>::min());
+    Heard deuces(Stats::OnDeucesDrawn);
+    Stats::SetDeucesDrawn(5);
+    EXPECT_EQ(deuces.values, std::vector{MOST});
 }
 
 TEST(Statistics, RowsReadAsThePlayerExpects)

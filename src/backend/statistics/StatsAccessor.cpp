@@ -4,6 +4,9 @@
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/framework/SVB.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 namespace Keys = PlayerPrefKeys;
@@ -63,16 +66,24 @@ const char* DealCounter(int tableSize)
     return DEAL_COUNTERS[tableSize == 3 ? 1 : tableSize == 5 ? 2 : tableSize == 10 ? 3 : 0];
 }
 
+// Counts read from the preferences may hold anything that a damaged or edited file gave them, so sums and
+// differences of them are taken in 64 bits, and a count stops at the largest int.
+int Clamped(qint64 value)
+{
+    return static_cast<int>(
+        std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int Increase(const char* key, int amount = 1)
 {
-    const int value = Prefs::GetInt(key) + amount;
+    const int value = Clamped(qint64{Prefs::GetInt(key)} + amount);
     Prefs::SetInt(key, value);
     return value;
 }
 
 void StoreAndReportIncrease(const char* key, int value, Event<int>& event)
 {
-    if (const int increase = value - Prefs::GetInt(key); increase > 0)
+    if (const int increase = Clamped(qint64{value} - Prefs::GetInt(key)); increase > 0)
         event.Invoke(increase);
     Prefs::SetInt(key, value);
 }
@@ -126,7 +137,7 @@ void StatsAccessor::HitMultipleCardCombinations(const QList<CardCombination>& co
 
 int StatsAccessor::GamesPlayed()
 {
-    return SingleHandsPlayed() + TripleHandsPlayed() + FiveHandsPlayed() + TenHandsPlayed();
+    return Clamped(qint64{SingleHandsPlayed()} + TripleHandsPlayed() + FiveHandsPlayed() + TenHandsPlayed());
 }
 
 void StatsAccessor::SetDeucesDrawn(int value)

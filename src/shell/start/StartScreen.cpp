@@ -22,6 +22,8 @@
 #include "wallet/CoinHandler.h"
 #include "wallet/OpenScene.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int DEFAULT_GAME_SPEED = 2;
@@ -44,9 +46,11 @@ void StartAttribution()
     });
 }
 
+// A count of starts stops at the largest int, which a damaged or edited preferences file may already hold.
 void Increment(const QString& key)
 {
-    Prefs::SetInt(key, Prefs::GetInt(key) + 1);
+    const int starts = Prefs::GetInt(key);
+    Prefs::SetInt(key, starts < std::numeric_limits<int>::max() ? starts + 1 : starts);
 }
 
 void WriteFirstStartPreferences()

@@ -17,6 +17,9 @@
 #include "wallet/OpenScene.h"
 #include "wallet/TableState.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // Lets the player see the hand before something covers it.
@@ -67,7 +70,8 @@ void TablePrompts::CheckVIPCoins()
 
 void TablePrompts::HandFinished()
 {
-    const int plays = NumberOfPlays() + 1;
+    // Stops at the largest int, which a damaged or edited preferences file may already hold.
+    const int plays = std::min(NumberOfPlays(), std::numeric_limits<int>::max() - 1) + 1;
     Prefs::SetInt(PlayerPrefKeys::NumberOfPlays, plays);
     CheckVIPCoins();
     if (plays % VIP_WELCOME_PERIOD == VIP_WELCOME_PLAYS && !ShopLink::isVIP())

@@ -4,6 +4,9 @@
 #include "platform/storage/Prefs.h"
 #include "table/views/UICardFaces.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr int TOOL_TIP_SHOWS = 5;
@@ -24,7 +27,9 @@ void UITrainer::ShowNotOptimal(const Hand& optimalHand)
 {
     Log::Info("ShowNotOptimal");
     optimalCounter = 0;
-    const int shows = Prefs::GetInt(PlayerPrefKeys::TrainerTooltipShowCounter) + 1;
+    // Stops at the largest int, which a damaged or edited preferences file may already hold.
+    const int shows =
+        std::min(Prefs::GetInt(PlayerPrefKeys::TrainerTooltipShowCounter), std::numeric_limits<int>::max() - 1) + 1;
     Prefs::SetInt(PlayerPrefKeys::TrainerTooltipShowCounter, shows);
     showsToolTip = shows <= TOOL_TIP_SHOWS;
 

@@ -76,6 +76,12 @@ void Rig::PrepareProcess()
     Game::PrepareProcess();
     qInstallMessageHandler(HandleQtMessage);
     qputenv("SDL_AUDIODRIVER", "dummy");
+#ifdef __SANITIZE_ADDRESS__
+    // The leak checker stops every thread at exit to look at their memory, and the software renderer's drawing
+    // threads now and then make it fail to (about one drawn journey in eight): under the checker the renderer draws on
+    // the thread that asks it to.
+    qputenv("LP_NUM_THREADS", "0");
+#endif
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         // One screen as large as the drawn journeys' display, for the window fits a kept size to its screen.
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_DESKTOP);

@@ -57,6 +57,19 @@ QString Params::Line(const QString& key, qsizetype minLength, qsizetype maxLengt
     return text;
 }
 
+QString Params::Name(const QString& key, qsizetype minLength, qsizetype maxLength) const
+{
+    // The direction overrides, embeddings and isolates, and the line and paragraph separators.
+    const auto steersLayout = [](QChar c) {
+        return (c >= u'\u202A' && c <= u'\u202E') || (c >= u'\u2066' && c <= u'\u2069') || c == u'\u2028' ||
+               c == u'\u2029';
+    };
+    const QString text = Line(key, minLength, maxLength);
+    if (std::ranges::any_of(text, steersLayout))
+        Refuse(key, "free of control characters");
+    return text;
+}
+
 QStringList Params::Texts(const QString& key, qsizetype maxCount, qsizetype maxLength) const
 {
     const QJsonArray array = object[key].toArray();

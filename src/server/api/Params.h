@@ -21,6 +21,8 @@ public:
     QString Text(const QString& key, qsizetype minLength, qsizetype maxLength) const;
     // A text without control characters.
     QString Line(const QString& key, qsizetype minLength, qsizetype maxLength) const;
+    // A line that other players see among their own: it may not turn the texts after it around, or break them.
+    QString Name(const QString& key, qsizetype minLength, qsizetype maxLength) const;
     QStringList Texts(const QString& key, qsizetype maxCount, qsizetype maxLength) const;
     double Number(const QString& key, double min, double max) const;
     qint64 Integer(const QString& key, qint64 min, qint64 max) const;

@@ -12,6 +12,8 @@
 #include "server/site/Settings.h"
 #include "server/site/Title.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -23,6 +25,8 @@ namespace {
 
 constexpr double MAX_INT = std::numeric_limits<qint32>::max();
 constexpr double MAX_MINUTES = 365 * DAY / MINUTE;
+// The game has a skin for each live event up to this one.
+constexpr int LAST_LIVE_EVENT = 17;
 
 struct Invocation {
     Database& db;
@@ -50,10 +54,59 @@ double Number(const QString& what, const QString& text, double min, double max)
     return Params({{what, text}}).NumberInText(what, min, max);
 }
 
+// A value that the game reads under a key that an operator is told of, by the game's own rules.
+struct Readable {
+    QString key;
+    bool (*reads)(const QString& value);
+    QString expectation;
+};
+
+bool IsGift(const QString& value)
+{
+    // No value is no gift. Fewer than one coin would take coins from the player, or pay nothing.
+    bool whole = false;
+    return value.isEmpty() || (value.toLongLong(&whole, 10) >= 1 && whole);
+}
+
+bool IsLiveEvent(const QString& value)
+{
+    bool whole = false;
+    const int event = value.toInt(&whole, 10);
+    return whole && event >= 0 && event <= LAST_LIVE_EVENT;
+}
+
+bool IsSaleWindow(const QString& value)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(value.toUtf8());
+    const QJsonObject window = document.object();
+    return document.isObject() && window["startDate"].isDouble() && window["endDate"].isDouble();
+}
+
+const Readable READABLE_TITLE_DATA[] = {
+    {"EventID2", IsLiveEvent, QString("a live event from 0 to %1, where 0 ends it").arg(LAST_LIVE_EVENT)},
+    {"SaleConfig", IsSaleWindow,
+     R"(JSON like {"startDate":1804420800000,"endDate":1804593600000}, in milliseconds since 1970)"},
+};
+const Readable READABLE_USER_DATA[] = {
+    {"GrabEvent_FreeCoins", IsGift, "a whole number of coins, at least 1"},
+    {"GrabEvent_Wheel", IsGift, "a whole number of coins, at least 1"},
+};
+
+// Any other key is free text.
+template <std::size_t count>
+void CheckReadable(const Readable (&keys)[count], const QString& key, const std::optional<QString>& value)
+{
+    const auto known = std::ranges::find(keys, key, &Readable::key);
+    if (value && known != std::end(keys) && !known->reads(*value))
+        throw Refusal{INVALID_PARAMS, QString("%1 takes %2, not \"%3\".").arg(key, known->expectation, *value)};
+}
+
 void Title(const Invocation& in)
 {
-    if (!in.args.isEmpty())
+    if (!in.args.isEmpty()) {
+        CheckReadable(READABLE_TITLE_DATA, in.args[0], in.Optional(1));
         return SetTitleData(in.db, in.args[0], in.Optional(1));
+    }
     for (const Row& row : in.db.All("SELECT name, value FROM title_data ORDER BY name"))
         in.out << row.Text("name") << '\t' << row.Text("value") << '\n';
 }
@@ -62,6 +115,7 @@ template <Scope scope>
 void UserData(const Invocation& in)
 {
     CheckPersonalPack(in.args[1], in.args.value(2));
+    CheckReadable(READABLE_USER_DATA, in.args[1], in.Optional(2));
     ChangeUserData(in.db, in.Player(), scope, {{in.args[1], in.Optional(2)}});
 }
 

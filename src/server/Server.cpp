@@ -7,12 +7,13 @@
 
 namespace server {
 
-Server::Server(const ServiceOptions& service, const ListenOptions& listen)
+Server::Server(const ServiceOptions& service, const ListenOptions& listen) : http(listen)
 {
+    // After the address and the certificate, so that a server that cannot have them makes no database.
     Database db(service.database, service.durability);
     PrepareDatabase(db, Read(service.clock));
 
-    http.emplace(listen, [service](const QString& url) -> HttpServer::Handler {
+    http.Start([service](const QString& url) -> HttpServer::Handler {
         ServiceOptions options = service;
         if (options.publicUrl.isEmpty())
             options.publicUrl = url;

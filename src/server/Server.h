@@ -10,10 +10,10 @@ class Server {
 public:
     Server(const ServiceOptions& service, const ListenOptions& listen);
 
-    QString Url() const { return http->Url(); }
+    QString Url() const { return http.Url(); }
 
 private:
-    std::optional<HttpServer> http;
+    HttpServer http;
 };
 
 // How many threads a server for many players runs on this machine. Each has a database connection.

@@ -4,6 +4,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -36,8 +38,14 @@ int Fail(const QString& message, int exitCode = EXIT_FAILURE)
     return exitCode;
 }
 
+bool IsMissingFile(const QString& database)
+{
+    return !Database::IsPostgres(database) && !QFileInfo::exists(database);
+}
+
 int ServeUntilSignal(const ServiceOptions& service, const ListenOptions& listen)
 {
+    const bool isNew = IsMissingFile(service.database);
     // Blocked before the server's threads start, so that only the wait below receives them.
     sigset_t stops;
     sigemptyset(&stops);
@@ -47,6 +55,8 @@ int ServeUntilSignal(const ServiceOptions& service, const ListenOptions& listen)
 
     AllowManyConnections();
     const Server server(service, listen);
+    if (isNew)
+        QTextStream(stdout) << "Made a new database: " << QFileInfo(service.database).absoluteFilePath() << Qt::endl;
     QTextStream(stdout) << "Listening on " << server.Url() << Qt::endl;
     int received = 0;
     sigwait(&stops, &received);
@@ -68,6 +78,9 @@ int Serve(const QStringList& words)
         return Fail("serve takes --listen HOST:PORT and --db DATABASE. Try --help.", EXIT_USAGE);
     if (flags.value("cert").isEmpty() != flags.value("key").isEmpty())
         return Fail("--cert and --key go together.", EXIT_USAGE);
+    // A mistyped folder would otherwise hold a database of its own.
+    if (const QFileInfo file(flags.value("db")); IsMissingFile(file.filePath()) && !file.absoluteDir().exists())
+        return Fail(QString("There is no folder %1 for the database.").arg(file.absolutePath()));
 
     return ServeUntilSignal({.database = flags.value("db"),
                              .sandbox = flags.isSet("sandbox"),
@@ -84,10 +97,15 @@ int Administer(QStringList words)
 {
     QString database =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/felmarsh/" + Embedded::FILE_NAME;
+    QString missing = QString("There is no database at %1: the game makes it when it first starts.").arg(database);
     if (words.size() >= 2 && words.first() == "--db") {
         database = words[1];
         words = words.mid(2);
+        missing = QString("There is no database at %1.").arg(database);
     }
+    // Only a server makes a database.
+    if (IsMissingFile(database))
+        return Fail(missing);
 
     QString answer;
     QTextStream out(&answer);

@@ -184,6 +184,24 @@ TEST_P(Accounts, OthersSeeOnlyThePublicProfileReadFromTheSave)
     EXPECT_EQ(bob.Function("GetPlayerData", {{"playerID", "nobody"}}).Error(), "AccountNotFound");
 }
 
+TEST_P(Accounts, ANameThatWouldTurnOtherPlayersLinesAroundIsRefused)
+{
+    TestPlayer ann = LoggedIn("ann");
+    ann.Client("UpdateUserTitleDisplayName", {{"displayName", "Ann"}});
+    // The direction controls, the line and paragraph separators, and a control character.
+    for (const char16_t steering :
+         std::u16string_view(u"\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069\u2028\u2029\u0085")) {
+        const QString name = QString("Ann") + QChar(steering) + "nimda";
+        EXPECT_EQ(ann.Client("UpdateUserTitleDisplayName", {{"displayName", name}}).Error(), "InvalidParams")
+            << int(steering);
+        EXPECT_EQ(ann.Serverless("ChangeWinnerName", {{"newName", name}}).Error(), "InvalidParams") << int(steering);
+    }
+    EXPECT_EQ(ann.Client("GetAccountInfo")["displayName"], "Ann");
+
+    // Letters that are written from right to left make a name like any other.
+    EXPECT_EQ(ann.Client("UpdateUserTitleDisplayName", {{"displayName", "Ann עדן"}})["displayName"], "Ann עדן");
+}
+
 TEST_P(Accounts, SegmentsFollowVideosAndPurchasesUnlessPinned)
 {
     TestPlayer ann = LoggedIn("ann");

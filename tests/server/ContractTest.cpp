@@ -55,9 +55,14 @@ QString ContractTest::Admin(const QString& command)
 
 bool ContractTest::TryAdmin(const QString& command, QString* answer)
 {
+    return TryAdmin(QProcess::splitCommand(command), answer);
+}
+
+bool ContractTest::TryAdmin(const QStringList& words, QString* answer)
+{
     QString unread;
     QTextStream out(answer ? answer : &unread);
-    return server::RunAdmin(database.Location(), QProcess::splitCommand(command), options.clock, out);
+    return server::RunAdmin(database.Location(), words, options.clock, out);
 }
 
 QString ContractTest::Dump() const

@@ -26,6 +26,7 @@ protected:
     // Splits `command` like a shell, expects it to work, and returns what it printed.
     QString Admin(const QString& command);
     bool TryAdmin(const QString& command, QString* answer = nullptr);
+    bool TryAdmin(const QStringList& words, QString* answer = nullptr);
     // Every row of every table.
     QString Dump() const;
 

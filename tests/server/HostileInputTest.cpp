@@ -182,6 +182,15 @@ TEST_P(HostileInput, AWrongAdminCommandChangesNothing)
                                               "set offers liveops_4_99;100;1 liveops_9_99;100;1",
                                               "user-data " + ann.id + " GrabEvent_SpecialOffer liveops_120_99;100;1",
                                               "read-only " + ann.id + " permanent_special_offer liveops_5_00;100;1",
+                                              "user-data " + ann.id + " GrabEvent_FreeCoins -5000",
+                                              "user-data " + ann.id + " GrabEvent_FreeCoins 0",
+                                              "user-data " + ann.id + " GrabEvent_FreeCoins abc",
+                                              "user-data " + ann.id + " GrabEvent_FreeCoins 2.5",
+                                              "user-data " + ann.id + " GrabEvent_FreeCoins 99999999999999999999",
+                                              "user-data " + ann.id + " GrabEvent_Wheel -1",
+                                              "title EventID2 99",
+                                              "title EventID2 -1",
+                                              "title EventID2 three",
                                               "start-tournament id=1",
                                               "start-tournament mode=SNAP",
                                               "start-tournament costs=",
@@ -192,7 +201,38 @@ TEST_P(HostileInput, AWrongAdminCommandChangesNothing)
                                               "start-tournament prizes=1,1,2,1,3,1,4,1,5,1,6,1,7,1,8,1,9,1,10,1"}) {
         EXPECT_FALSE(TryAdmin(command)) << qPrintable(command);
     }
+    for (const QStringList& words : std::initializer_list<QStringList>{
+             {"title", "EventID2", ""},
+             {"title", "SaleConfig", "not json"},
+             {"title", "SaleConfig", "[0, 1804500000000]"},
+             {"title", "SaleConfig", R"({"startDate":"today","endDate":1804500000000})"},
+             {"title", "SaleConfig", R"({"endDate":1804500000000})"},
+         })
+        EXPECT_FALSE(TryAdmin(words)) << qPrintable(words.join(' '));
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_P(HostileInput, TheAdminTakesWhatTheGameReadsAndKeepsOtherKeysFree)
+{
+    for (const QString& command : QStringList{
+             "user-data " + ann.id + " GrabEvent_FreeCoins 1",
+             "user-data " + ann.id + " GrabEvent_FreeCoins 25000",
+             "user-data " + ann.id + " GrabEvent_FreeCoins",
+             "user-data " + ann.id + " GrabEvent_Wheel 5000",
+             "user-data " + ann.id + " LiveOps_Testgroup B",
+             "user-data " + ann.id + " Notes -5000",
+             "title EventID2 0",
+             "title EventID2 17",
+             "title EventID2",
+             "title SaleConfig",
+             "title Notes not-json",
+         })
+        EXPECT_TRUE(TryAdmin(command)) << qPrintable(command);
+    EXPECT_TRUE(TryAdmin({"title", "SaleConfig", R"({"startDate":0,"endDate":1804500000000})"}));
+
+    QString answer;
+    EXPECT_FALSE(TryAdmin("user-data " + ann.id + " GrabEvent_FreeCoins -5000", &answer));
+    EXPECT_EQ(answer, "GrabEvent_FreeCoins takes a whole number of coins, at least 1, not \"-5000\".\n");
 }
 
 TEST_P(HostileInput, ASchemaOfAnotherVersionIsLeftAlone)

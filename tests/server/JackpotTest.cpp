@@ -128,7 +128,8 @@ TEST_P(Jackpot, AFallbackWinResetsThePoolUnlessSomeoneHasWonSince)
 
 TEST_P(Jackpot, TheWinnersTextIsAsciiNewestFirstAndCannotBeForged)
 {
-    Claim(ann, "1", "Zoë,1;X");
+    // A name that would turn the lines after it around, or break them, loses what does so: the win counts all the same.
+    Claim(ann, "1", "\u2028Zo\u202Eë,1;\x1bX");
     now += SECOND;
     Claim(bob, "1", "Bob");
     bob.Serverless("ChangeWinnerName", {{"playfabid", bob.id}, {"newName", "😀;"}});

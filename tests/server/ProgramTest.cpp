@@ -1,6 +1,8 @@
 #include "ContractTest.h"
 
+#include <QDir>
 #include <QThread>
+#include <QUrl>
 
 #include <thread>
 
@@ -15,8 +17,14 @@ public:
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(SERVER_PROGRAM, QStringList{"serve", "--listen", "127.0.0.1:0", "--db", database} + flags);
-        EXPECT_TRUE(process.waitForReadyRead());
-        url = QString(process.readLine()).trimmed().section(' ', -1);
+        while (url.isEmpty() && (process.canReadLine() || process.waitForReadyRead())) {
+            const QString line = QString(process.readLine()).trimmed();
+            if (line.startsWith("Listening on "))
+                url = line.section(' ', -1);
+            else
+                said << line;
+        }
+        EXPECT_FALSE(url.isEmpty());
     }
 
     ~Serving()
@@ -35,10 +43,26 @@ public:
     }
 
     QString url;
+    QStringList said; // Before listening.
 
 private:
     QProcess process;
 };
+
+// What the program wrote, and how it ended.
+struct Outcome {
+    int exitCode;
+    QString said;
+};
+
+Outcome RunProgram(const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(SERVER_PROGRAM, arguments);
+    EXPECT_TRUE(process.waitForFinished());
+    return {process.exitCode(), QString(process.readAll())};
+}
 
 class Program : public testing::TestWithParam<DatabaseKind> {
 protected:
@@ -129,6 +153,45 @@ TEST(ServerProgram, SpeaksOnlyTlsWhenGivenACertificate)
     const Serving secure(folder.filePath("server.db"), {"--cert", certificate, "--key", key});
     EXPECT_EQ(TestPlayer(QString(secure.url).replace("https", "http"), "ann").LogIn().status, 0);
     EXPECT_EQ(TestPlayer(secure.url, "ann", certificate).LogIn().status, 200);
+}
+
+TEST(ServerProgram, OnlyAServeThatStartsMakesADatabase)
+{
+    const QTemporaryDir folder;
+    const QString database = folder.filePath("new.db");
+    const auto serve = [&](const QString& file, const QStringList& flags = {}) {
+        return RunProgram(QStringList{"serve", "--listen", "127.0.0.1:0", "--db", file} + flags);
+    };
+
+    const Outcome nowhere = RunProgram({"admin", "--db", database, "players"});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_EQ(nowhere.said, "There is no database at " + database + ".\n");
+
+    const Outcome noFolder = serve(folder.filePath("typo/new.db"));
+    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_EQ(noFolder.said, "There is no folder " + folder.filePath("typo") + " for the database.\n");
+
+    const Outcome noCertificate = serve(database, {"--cert", folder.filePath("cert.pem"), "--key", "key.pem"});
+    EXPECT_EQ(noCertificate.exitCode, 1);
+    EXPECT_EQ(noCertificate.said, "The server cannot start: the certificate " + folder.filePath("cert.pem") +
+                                      " cannot be used: there is no such file\n");
+    {
+        const Serving first(folder.filePath("first.db"));
+        const Outcome taken = RunProgram({"serve", "--listen", QUrl(first.url).authority(), "--db", database});
+        EXPECT_EQ(taken.exitCode, 1);
+        EXPECT_TRUE(taken.said.startsWith("The server cannot start: bind")) << qPrintable(taken.said);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList({"new.db*"}, QDir::Files), QStringList());
+
+    {
+        const Serving made(database);
+        EXPECT_EQ(made.said, QStringList{"Made a new database: " + database});
+    }
+    EXPECT_EQ(Serving(database).said, QStringList());
+    const Outcome refused = RunProgram({"admin", "--db", database, "title", "EventID2", "99"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.said, "EventID2 takes a live event from 0 to 17, where 0 ends it, not \"99\".\n");
+    EXPECT_EQ(RunProgram({"admin", "--db", database, "title", "EventID2", "3"}).exitCode, 0);
 }
 
 TEST(ServerProgram, FailsOnAWrongCommandLine)

@@ -54,7 +54,7 @@ QJsonValue GetPlayerProfile(Call& call)
 
 QJsonValue UpdateUserTitleDisplayName(Call& call)
 {
-    const QString name = CheckedText(call.params.Line("displayName", 0, MAX_NAME_LENGTH).trimmed(), "displayName",
+    const QString name = CheckedText(call.params.Name("displayName", 0, MAX_NAME_LENGTH).trimmed(), "displayName",
                                      MIN_NAME_LENGTH, MAX_NAME_LENGTH);
     call.db.Run("UPDATE players SET display_name = ? WHERE id = ?", name, call.caller.playerId);
     return QJsonObject{{"displayName", name}};

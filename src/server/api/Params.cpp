@@ -15,6 +15,19 @@ namespace {
     throw Refusal{INVALID_PARAMS, QString("\"%1\" must be %2.").arg(key.left(64), expectation)};
 }
 
+bool IsControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+// A control character, a direction override, embedding or isolate, or a line or paragraph separator: among other
+// players' lines it would turn the texts after it around, or break them.
+bool SteersLayout(QChar c)
+{
+    return IsControl(c) || (c >= u'\u202A' && c <= u'\u202E') || (c >= u'\u2066' && c <= u'\u2069') || c == u'\u2028' ||
+           c == u'\u2029';
+}
+
 double CheckedNumber(double number, const QString& key, double min, double max)
 {
     // Written so that NaN fails too.
@@ -52,9 +65,25 @@ QString Params::Text(const QString& key, qsizetype minLength, qsizetype maxLengt
 QString Params::Line(const QString& key, qsizetype minLength, qsizetype maxLength) const
 {
     const QString text = Text(key, minLength, maxLength);
-    if (std::ranges::any_of(text, [](QChar c) { return c.category() == QChar::Other_Control; }))
+    if (std::ranges::any_of(text, IsControl))
         Refuse(key, "free of control characters");
     return text;
+}
+
+QString Params::Name(const QString& key, qsizetype minLength, qsizetype maxLength) const
+{
+    const QString text = Text(key, minLength, maxLength);
+    if (std::ranges::any_of(text, SteersLayout))
+        Refuse(key, "free of control characters");
+    return text;
+}
+
+QString Params::CleanName(const QString& key, qsizetype maxLength) const
+{
+    // A line break or a tab becomes a blank, as before.
+    QString text = Text(key, 0, maxLength);
+    text.removeIf([](QChar c) { return SteersLayout(c) && !c.isSpace(); });
+    return text.simplified();
 }
 
 QStringList Params::Texts(const QString& key, qsizetype maxCount, qsizetype maxLength) const

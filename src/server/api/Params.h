@@ -21,6 +21,11 @@ public:
     QString Text(const QString& key, qsizetype minLength, qsizetype maxLength) const;
     // A text without control characters.
     QString Line(const QString& key, qsizetype minLength, qsizetype maxLength) const;
+    // A line that other players see among their own: it may not turn the texts after it around, or break them.
+    QString Name(const QString& key, qsizetype minLength, qsizetype maxLength) const;
+    // A name that comes with something that must not be refused for it: what `Name` refuses is dropped, and blanks,
+    // line breaks and tabs become one blank.
+    QString CleanName(const QString& key, qsizetype maxLength) const;
     QStringList Texts(const QString& key, qsizetype maxCount, qsizetype maxLength) const;
     double Number(const QString& key, double min, double max) const;
     qint64 Integer(const QString& key, qint64 min, qint64 max) const;

@@ -58,8 +58,8 @@ Winner ClaimingWinner(const Call& call)
 {
     return {.playerId = call.caller.playerId,
             .wonAt = call.now,
-            .name = call.params.Text("playername", 0, MAX_NAME_LENGTH).simplified(),
-            .mode = call.params.Text("gamemode", 0, 64).simplified(),
+            .name = call.params.CleanName("playername", MAX_NAME_LENGTH),
+            .mode = call.params.CleanName("gamemode", 64),
             .avatar = call.params.Line("avatar", 0, MAX_AVATAR_LENGTH)};
 }
 

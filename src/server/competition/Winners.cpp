@@ -48,7 +48,7 @@ QJsonValue GetAllTimeTournamentWinners(Call& call)
 
 QJsonValue ChangeWinnerName(Call& call)
 {
-    call.db.Run("UPDATE winners SET name = ? WHERE player_id = ?", call.params.Line("newName", 1, MAX_NAME_LENGTH),
+    call.db.Run("UPDATE winners SET name = ? WHERE player_id = ?", call.params.Name("newName", 1, MAX_NAME_LENGTH),
                 call.caller.playerId);
     return Done();
 }

@@ -1,5 +1,6 @@
 #include "server/http/HttpServer.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 #include <optional>
@@ -71,6 +72,20 @@ Response RefuseMalformed(beast::error_code error)
     return {400, "The request is not valid HTTP.\n", "text/plain"};
 }
 
+// OpenSSL's reason alone does not say which file it could not use.
+void Load(const char* what, const QString& file, const std::function<void(const std::string&)>& use)
+{
+    try {
+        use(file.toStdString());
+    } catch (const boost::system::system_error& error) {
+        const QFileInfo info(file);
+        const QString reason = !info.exists()       ? QString("there is no such file")
+                               : !info.isReadable() ? QString("it cannot be read")
+                                                    : QString::fromStdString(error.code().message());
+        throw std::runtime_error(QString("the %1 %2 cannot be used: %3").arg(what, file, reason).toStdString());
+    }
+}
+
 bool IsProtocolError(beast::error_code error)
 {
     return error != http::error::end_of_stream &&
@@ -135,6 +150,7 @@ struct HttpServer::State {
     asio::io_context io;
     tcp::acceptor acceptor{io};
     QString url;
+    int threadCount = 1;
     std::vector<std::jthread> threads;
 
     asio::awaitable<void> Accept()
@@ -155,14 +171,15 @@ struct HttpServer::State {
     }
 };
 
-HttpServer::HttpServer(const ListenOptions& options, const std::function<Handler(const QString&)>& makeHandler)
-    : state(std::make_unique<State>())
+HttpServer::HttpServer(const ListenOptions& options) : state(std::make_unique<State>())
 {
     if (!options.certificateFile.isEmpty()) {
         asio::ssl::context& tls = state->tls.emplace(asio::ssl::context::tls_server);
         SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
-        tls.use_certificate_chain_file(options.certificateFile.toStdString());
-        tls.use_private_key_file(options.keyFile.toStdString(), asio::ssl::context::pem);
+        Load("certificate", options.certificateFile,
+             [&](const std::string& file) { tls.use_certificate_chain_file(file); });
+        Load("key", options.keyFile,
+             [&](const std::string& file) { tls.use_private_key_file(file, asio::ssl::context::pem); });
     }
 
     const auto addresses = tcp::resolver(state->io).resolve(options.host.toStdString(), std::to_string(options.port),
@@ -174,9 +191,13 @@ HttpServer::HttpServer(const ListenOptions& options, const std::function<Handler
     url.setHost(options.host);
     url.setPort(state->acceptor.local_endpoint().port());
     state->url = url.toString();
+    state->threadCount = options.threads;
+}
 
+void HttpServer::Start(const std::function<Handler(const QString&)>& makeHandler)
+{
     asio::co_spawn(state->io, state->Accept(), asio::detached);
-    for (int i = 0; i < options.threads; ++i) {
+    for (int i = 0; i < state->threadCount; ++i) {
         state->threads.emplace_back([shared = state.get(), makeHandler] {
             const Handler handler = makeHandler(shared->url);
             threadHandler = &handler;

@@ -22,10 +22,13 @@ public:
 
     static constexpr int MAX_BODY_BYTES = 256 * 1024;
 
-    // Listens at once, or throws. Every thread calls `makeHandler` for a handler that it alone uses and destroys.
-    HttpServer(const ListenOptions& options, const std::function<Handler(const QString& url)>& makeHandler);
+    // Listens at once, or throws, but answers nobody before `Start`.
+    explicit HttpServer(const ListenOptions& options);
     // Finishes the requests being handled and drops every connection.
     ~HttpServer();
+
+    // Every thread calls `makeHandler` for a handler that it alone uses and destroys.
+    void Start(const std::function<Handler(const QString& url)>& makeHandler);
 
     QString Url() const;
 

@@ -61,8 +61,13 @@ Database::Registration::~Registration()
     QSqlDatabase::removeDatabase(name);
 }
 
+bool Database::IsPostgres(const QString& location)
+{
+    return location.startsWith("postgresql://") || location.startsWith("postgres://");
+}
+
 Database::Database(const QString& location, Durability durability)
-    : isPostgres(location.startsWith("postgresql://") || location.startsWith("postgres://")),
+    : isPostgres(IsPostgres(location)),
       connection(QSqlDatabase::addDatabase(isPostgres ? "QPSQL" : "QSQLITE", registration.name))
 {
     if (isPostgres)

@@ -42,8 +42,10 @@ enum class Durability { Crash, PowerLoss };
 // One connection, for use by the thread that opened it. Every failure throws a `StorageError`.
 class Database {
 public:
-    // `location` is a SQLite file, created when missing, or a postgresql:// address.
+    // `location` is a SQLite file, created with its folder when missing, or a postgresql:// address.
     explicit Database(const QString& location, Durability durability = Durability::Crash);
+
+    static bool IsPostgres(const QString& location);
 
     // Runs `work` on one snapshot of the data.
     void Read(const std::function<void()>& work);

@@ -8,6 +8,7 @@
 #include "server/Service.h"
 #include "server/accounts/UserData.h"
 #include "server/api/Secrets.h"
+#include "server/site/Title.h"
 
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -69,7 +70,12 @@ const Command ADMIN("admin", [](Rig& rig, const Line& line) {
 const Command PLANT("plant", [](Rig& rig, const Line& line) {
     server::Database db(rig.ServerDatabase());
     const QString me = Prefs::GetString(PlayerPrefKeys::PlayFabID);
-    db.Write([&] { server::ChangeUserData(db, me, server::Scope::Writable, {{line.Text(0), line.Text(1)}}); });
+    db.Write([&] {
+        if (line.Count() == 3 && line.Text(0) == "title")
+            server::SetTitleData(db, line.Text(1), line.Text(2));
+        else
+            server::ChangeUserData(db, me, server::Scope::Writable, {{line.Text(0), line.Text(1)}});
+    });
 });
 
 const Command RIVAL("rival", [](Rig& rig, const Line& line) {

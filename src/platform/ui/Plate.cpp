@@ -15,8 +15,9 @@ constexpr qreal FRAME_SHADOW = 36;
 constexpr qreal FRAME_RIM = 10;
 constexpr qreal THIN_RIM = 4;
 constexpr qreal BUBBLE_TAIL = 30;
-// How far a banner's tails reach beyond it, in its heights.
+// How far a banner's tails reach beyond it, in its heights: out on either side, and down below it.
 constexpr qreal BANNER_TAIL = 0.75;
+constexpr qreal BANNER_DROP = 0.12;
 
 // A rounded rectangle.
 struct Shape {
@@ -191,7 +192,7 @@ void PaintBanner(QPainter& painter, const Shape& shape, const Tone& tone)
     const qreal height = rect.height();
     const qreal tip = -BANNER_TAIL * height + 4;
     const qreal top = height * 0.26;
-    const qreal bottom = height * 1.12;
+    const qreal bottom = height * (1 + BANNER_DROP);
     const qreal fold = height * 0.5;
     const QPolygonF tail(QList<QPointF>{
         {fold, top}, {tip, top}, {tip + height * 0.3, (top + bottom) / 2}, {tip, bottom}, {fold, bottom}});
@@ -399,6 +400,30 @@ void Plate::geometryChange(const QRectF& now, const QRectF& before)
         Relayer();
     else if (captionItem && now != before)
         Recaption();
+}
+
+QRectF Plate::Outline() const
+{
+    const QRectF bounds = boundingRect();
+    // The tails' rims are stroked along their edges, half of the rim outside.
+    const qreal rim = THIN_RIM / 2;
+    if (finish == Banner) {
+        const qreal reach = BANNER_TAIL * height() - 4 + rim;
+        return bounds.adjusted(-reach, 0, reach, BANNER_DROP * height() + rim);
+    }
+    if (finish != Bubble)
+        return bounds;
+    const qreal length = std::min(BUBBLE_TAIL, height() / 4) + rim;
+    switch (tail()) {
+    case Qt::LeftEdge:
+        return bounds.adjusted(-length, 0, 0, 0);
+    case Qt::RightEdge:
+        return bounds.adjusted(0, 0, length, 0);
+    case Qt::TopEdge:
+        return bounds.adjusted(0, -length, 0, 0);
+    default:
+        return bounds.adjusted(0, 0, 0, length);
+    }
 }
 
 QRectF Plate::PaintedArea() const

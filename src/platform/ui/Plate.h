@@ -55,6 +55,9 @@ public:
     Label* caption() const { return captionItem; }
     void setCaption(Label* label);
 
+    // What it paints but for its shadow, in its own coordinates: its bounds, and a banner's or a bubble's tails.
+    QRectF Outline() const;
+
 Q_SIGNALS:
     void captionChanged();
 

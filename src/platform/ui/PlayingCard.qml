@@ -13,6 +13,8 @@ Item {
     // From 0, the back, to 1, the face.
     property real turn: faceUp ? 1 : 0
     readonly property real radius: width * 0.072
+    // How far the gold frame of a highlighted card stands out round it.
+    readonly property real frameReach: Math.max(4, width * 0.03)
 
     implicitWidth: 250
     implicitHeight: width * 1.4
@@ -28,7 +30,7 @@ Item {
     }
 
     Plate {
-        anchors { fill: parent; margins: root.highlighted ? -Math.max(4, root.width * 0.03) : 1 }
+        anchors { fill: parent; margins: root.highlighted ? -root.frameReach : 1 }
         radius: root.radius - anchors.margins
         tone: root.highlighted ? "gold" : "navy"
     }

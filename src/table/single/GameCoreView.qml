@@ -50,9 +50,9 @@ GameCore {
     readonly property real fullCardWidth: Math.min(246 + spareHeight * 0.2, 340) - borrowedHeight * 0.6
     readonly property real fullStatusHeight: frame.fieldHeight - 16 - spareHeight * 0.06 - fullCardWidth * 1.4 - 8 - (caption.y + caption.height)
     // What the status line shows beside the result keeps this far below the paytable, and this far above the line's
-    // end: with the 8 between the line and the cards, 8 stay clear above a held card, which rises by 6.
+    // end: with the 8 between the line and the cards, 8 stay clear above the frame of a held card, which rises.
     readonly property real paytableClearance: 4
-    readonly property real cardClearance: 6
+    readonly property real cardClearance: cards.raisedReach
     // With the trainer on, the status line holds its panel after each hand, and the cards give up what it lacks.
     readonly property real trainerShortfall: root.trainerOn ? Math.max(0, 100 - fullStatusHeight) : 0
 
@@ -189,13 +189,14 @@ GameCore {
         width: root.width - Style.gap - x
         height: verdictPlace.height
     }
-    // The whole width of the status line: the good-luck wish of a tournament round flies along it.
+    // The whole width of the status line: the good-luck wish of a tournament round flies along it, on a ribbon whose
+    // tails reach below it as the message's do.
     Item {
         id: statusBand
         x: 0
         y: verdictPlace.y
         width: root.width
-        height: verdictPlace.height
+        height: (verdictPlace.height - message.tailRim) / 1.12
     }
     UITrainerView {
         id: trainer
@@ -265,14 +266,18 @@ GameCore {
         Label { anchors.fill: parent; text: "DEALER"; fontSize: Style.fontSmall; weight: Font.Black }
         PopIn { item: dealerTag }
     }
-    // Right of the hand's result, clear of the cards, at most as wide as at the multi-hand tables. Its tails reach out
-    // beyond it by three quarters of its height, and below it by an eighth.
+    // Right of the hand's result, clear of the cards, at most as wide as at the multi-hand tables, and with its tails
+    // within the paytable's right edge. The tails reach out beyond it by three quarters of its height, and below it by
+    // an eighth, with their rims.
     UIMessageView {
         id: message
-        x: newsPlace.x + (newsPlace.width - width) / 2
-        y: newsPlace.y + (newsPlace.height - height * 1.12) / 2
-        width: Math.min(700, newsPlace.width - 1.5 * height)
-        height: Math.min(implicitHeight, newsPlace.height / 1.12)
+        readonly property real room: Math.min(newsPlace.x + newsPlace.width, statusLine.x + statusLine.width) - newsPlace.x
+        readonly property real tailRim: 2
+
+        x: newsPlace.x + (room - width) / 2
+        y: newsPlace.y + (newsPlace.height - height * 1.12 - tailRim) / 2
+        width: Math.min(700, room - 1.5 * height)
+        height: Math.min(implicitHeight, (newsPlace.height - tailRim) / 1.12)
         opacity: isTempHidden || root.newsPlaceTaken ? 0 : 1
     }
 

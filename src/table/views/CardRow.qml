@@ -7,10 +7,13 @@ Row {
 
     property real cardWidth
     property bool isMainRow
+    // How far above the row the frame of a raised card reaches.
+    readonly property real raisedReach: faces.count > 0 ? faces.itemAt(0).raisedReach : 0
 
     spacing: Math.round(cardWidth * (isMainRow ? 0.08 : 0.04))
 
     Repeater {
+        id: faces
         model: 5
 
         UICardView {

@@ -8,6 +8,9 @@ UICard {
     // The player touches the main row only, and only it says what is held.
     property bool isMainCard
     readonly property bool marked: isMainCard && faceUp && (isHolded || isPicked)
+    // A marked card rises by this much, and its frame then reaches this far above its place.
+    readonly property real rise: 6
+    readonly property real raisedReach: rise + card.frameReach
 
     height: width * 1.4
     onTurnedOver: turn.restart()
@@ -15,7 +18,7 @@ UICard {
     PlayingCard {
         id: card
         width: root.width
-        y: root.marked ? -6 : 0
+        y: root.marked ? -root.rise : 0
         card: root.face
         faceUp: root.faceUp
         turnDuration: 0

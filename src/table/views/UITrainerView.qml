@@ -22,7 +22,7 @@ UITrainer {
             id: sign
             x: root.compact ? 0 : Style.gap
             anchors.verticalCenter: parent.verticalCenter
-            width: root.compact ? 0 : 84
+            width: root.compact ? 0 : Math.min(84, root.height - Style.gapSmall)
             visible: !root.compact
             name: root.isOptimal ? "ui/checkBadge" : "ui/icons/trainer"
         }
@@ -34,8 +34,18 @@ UITrainer {
                 verticalCenter: parent.verticalCenter
             }
 
-            Heading { width: parent.width; text: root.isOptimal ? "OPTIMAL PLAY" : "BEST HOLD"; fontSize: 50; gilded: false }
+            // On a panel lower than its lines, the heading shrinks to leave the others room: their boxes' leading may
+            // reach over the rim, their letters not.
+            Heading {
+                width: parent.width
+                height: Math.min(implicitHeight, panel.height - (streak.visible ? streak.height : 0)
+                                                 - (tip.visible ? tip.height : 0))
+                text: root.isOptimal ? "OPTIMAL PLAY" : "BEST HOLD"
+                fontSize: 50
+                gilded: false
+            }
             Label {
+                id: streak
                 width: parent.width
                 visible: root.isOptimal && text !== ""
                 text: root.optimalInARowText
@@ -44,6 +54,7 @@ UITrainer {
                 shadow: true
             }
             Label {
+                id: tip
                 objectName: "toolTip"
                 width: parent.width
                 visible: !root.isOptimal && root.showsToolTip

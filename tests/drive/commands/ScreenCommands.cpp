@@ -3,6 +3,7 @@
 #include "drive/Screen.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/Plate.h"
 
 #include <QDir>
 #include <QQmlContext>
@@ -10,6 +11,7 @@
 #include <QQmlProperty>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -153,30 +155,80 @@ const Command IN_VIEW("in-view", [](Rig& rig, const Line& line) {
                                  .arg(Stage::ScreenSize().height()));
 });
 
-// What the item and its children draw over on the screen, as far as their boxes tell: a raised card or a title's
-// ribbon reaches out of the item's own box.
-QRectF Extent(QQuickItem* item)
+// A glow, or a twinkling star: light laid over what lies around, which fades out well inside its box.
+bool IsLight(const QQuickItem* item)
 {
-    return item->mapRectToScene(QRectF({}, item->size()).united(item->childrenRect()));
+    return item->inherits("GlowShape") || item->objectName() == "sparkleStar";
 }
 
-// The target lies beside each of the others now, over none of them.
-const Command APART("apart", [](Rig& rig, const Line& line) {
-    const QRectF place = Extent(ShownItem(rig, line.At(0)));
-    for (qsizetype other = 1; other < line.Count(); ++other) {
-        const QRectF theirs = Extent(ShownItem(rig, line.At(other)));
-        if (place.intersects(theirs))
-            throw JourneyFailure(QString("it lies at %1, %2 to %3, %4, over %5 at %6, %7 to %8, %9")
-                                     .arg(place.left())
-                                     .arg(place.top())
-                                     .arg(place.right())
-                                     .arg(place.bottom())
-                                     .arg(line.At(other).Spelling())
-                                     .arg(theirs.left())
-                                     .arg(theirs.top())
-                                     .arg(theirs.right())
-                                     .arg(theirs.bottom()));
+// What the item and what it holds draw over on the screen, but for shadows and glows: a raised card's frame or a
+// ribbon's tails reach out of the item's own box. What is hidden, or clipped away, draws nothing.
+QRectF Extent(const QQuickItem* item)
+{
+    const QRectF box = item->mapRectToScene(QRectF({}, item->size()));
+    const auto* plate = qobject_cast<const Plate*>(item);
+    QRectF drawn = box.isEmpty() ? QRectF() : plate ? item->mapRectToScene(plate->Outline()) : box;
+    for (const QQuickItem* child : item->childItems()) {
+        if (!child->isVisible() || child->opacity() <= 0 || IsLight(child))
+            continue;
+        const QRectF theirs = item->clip() ? Extent(child) & box : Extent(child);
+        if (!theirs.isEmpty())
+            drawn |= theirs;
     }
+    return drawn;
+}
+
+QString Spelled(const QRectF& place)
+{
+    return QString("%1, %2 to %3, %4").arg(place.left()).arg(place.top()).arg(place.right()).arg(place.bottom());
+}
+
+// Layout units, as the scene measures them.
+qreal InScene(qreal units)
+{
+    return units * Stage::PixelScale() / Stage::Window()->effectiveDevicePixelRatio();
+}
+
+// A hundredth of a unit, which the scene's arithmetic may lose.
+qreal Slack()
+{
+    return InScene(0.01);
+}
+
+// The target lies beside each of the others now, over none of them, and with `by N` at least N layout units from each.
+const Command APART("apart", [](Rig& rig, const Line& line) {
+    qsizetype others = line.Count();
+    qreal margin = 0;
+    if (others > 2 && line.Text(others - 2) == "by" && !line.At(others - 2).quoted) {
+        margin = line.Number(others - 1);
+        others -= 2;
+    }
+    const QRectF place = Extent(ShownItem(rig, line.At(0)));
+    const qreal reach = std::max<qreal>(InScene(margin) - Slack(), 0);
+    const QRectF kept = place.adjusted(-reach, -reach, reach, reach);
+    for (qsizetype other = 1; other < others; ++other) {
+        const QRectF theirs = Extent(ShownItem(rig, line.At(other)));
+        if (kept.intersects(theirs)) {
+            const qreal gap = std::max(std::max(theirs.left() - place.right(), place.left() - theirs.right()),
+                                       std::max(theirs.top() - place.bottom(), place.top() - theirs.bottom()));
+            throw JourneyFailure(QString("it lies at %1, %2 %3 at %4")
+                                     .arg(Spelled(place))
+                                     .arg(gap > 0 ? QString("%1 units from").arg(gap / InScene(1)) : QString("over"))
+                                     .arg(line.At(other).Spelling())
+                                     .arg(Spelled(theirs)));
+        }
+    }
+});
+
+// The target reaches past neither side of the other: it lies between their left and right edges.
+const Command WITHIN_SIDES("within-sides", [](Rig& rig, const Line& line) {
+    const QRectF place = Extent(ShownItem(rig, line.At(0)));
+    const QRectF theirs = Extent(ShownItem(rig, line.At(1)));
+    if (place.left() < theirs.left() - Slack() || place.right() > theirs.right() + Slack())
+        throw JourneyFailure(QString("it lies at %1, past a side of %2 at %3")
+                                 .arg(Spelled(place))
+                                 .arg(line.At(1).Spelling())
+                                 .arg(Spelled(theirs)));
 });
 
 const Command UNSEEN("unseen", [](Rig& rig, const Line& line) {

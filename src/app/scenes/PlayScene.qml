@@ -15,8 +15,9 @@ GameObject {
 
     // Where a scene wants the news of a jackpot won elsewhere, or null for the top of the screen.
     property Item newsPlace
-    // Where a scene keeps room for the medal banners, or null for the lower left corner.
-    property Item medalPlace
+    // Where a scene keeps room for the medal banners, in the order in which their slots take it; without any, they stand
+    // in the lower left corner.
+    property list<Item> medalPlaces
 
     // Account
     StatsPopupUIView { unlocks: UnlocksUIView { anchors.fill: parent } }
@@ -36,7 +37,7 @@ GameObject {
     ProfilePopupView {}
     AvatarSelectionView {}
     NewUnlocksView {}
-    MedalGainedHolderView { place: scene.medalPlace }
+    MedalGainedHolderView { places: scene.medalPlaces }
 
     // Wheels and stamps
     DailyBonusWheelOverlayView {}

@@ -28,11 +28,14 @@ MedalGainedHolder {
     // A place too small for the wide banner takes the narrow one, as large as the place allows; one too narrow even for
     // that, but tall, takes the tall one, whose medal stands above its words.
     function measure(place) {
-        const tallWidth = Math.min(place.width, 300, place.height * 300 / 210)
+        const fill = place.fill === true
+        const tallWidth = Math.min(place.width, fill ? place.width : 300, place.height * 300 / 210)
         const tall = place.width < 360 && tallWidth >= 220
         const narrow = !tall && (place.width < 720 || place.height < 160)
         const width = tall ? tallWidth : narrow ? Math.min(place.width, 440, place.height * 440 / 128) : 720
-        const height = tall ? width * 210 / 300 : narrow ? width * 128 / 440 : 160
+        // A place with `fill` set is covered whole by a tall banner, which grows as wide as the place and up to as high as
+        // it is wide for it.
+        const height = tall ? (fill ? Math.min(place.height, width) : width * 210 / 300) : narrow ? width * 128 / 440 : 160
         return {
             tall: tall, narrow: narrow, width: width, height: height,
             columns: Math.max(1, Math.floor((place.width + Style.gap) / (width + Style.gap))),

@@ -21,6 +21,8 @@ MedalGained {
     readonly property bool narrow: place !== null && cell.measures.narrow
     // The wide banner's measures, or the narrow or the tall one's, scaled to its size.
     readonly property real k: tall ? width / 300 : narrow ? width / 440 : 1
+    // The height that a tall banner has beyond its usual shape, shared above and below what it shows.
+    readonly property real spare: tall ? height - 210 * k : 0
 
     width: place ? cell.measures.width : 720
     height: place ? cell.measures.height : 160
@@ -56,7 +58,10 @@ MedalGained {
 
             Picture {
                 id: frame
+                // The banner as it is seen, without the glow around its medal.
+                objectName: "bannerFrame"
                 anchors.fill: parent
+                fillMode: root.spare > 0 ? Picture.Stretch : Picture.Fit
                 name: root.bannerImage.replace("banner", root.tall ? "bannerTall" : root.narrow ? "bannerNarrow" : "banner")
                 Shine { mask: frame.name }
             }
@@ -64,7 +69,7 @@ MedalGained {
             Picture {
                 id: medal
                 x: root.tall ? (parent.width - width) / 2 : (root.narrow ? 14 : 30) * root.k
-                y: root.tall ? 10 * root.k : (parent.height - height) / 2
+                y: root.tall ? 10 * root.k + root.spare / 2 : (parent.height - height) / 2
                 height: root.tall ? 80 * root.k : parent.height * (root.narrow ? 0.98 : 1.19)
                 name: root.medal
             }

@@ -141,7 +141,7 @@ GameCoreMulti {
 
         readonly property bool open: true
 
-        x: overLeftPlates.x
+        x: paytable.x + paytable.shiftRoom
         y: paytable.y + paytable.columnScale * (paytable.step * (paytable.leftCount - 1) + Math.round(paytable.step * 0.89))
            + Style.gap
         width: field.x + Math.min(room.x + grid.x, mainHand.x) - Style.gap - x
@@ -158,12 +158,14 @@ GameCoreMulti {
         width: overRightPlates.x + overRightPlates.width - x
         height: frame.fieldHeight - Style.gap - y
     }
+    // Over the column's top two plates, which a banner there covers whole.
     Item {
         id: overLeftPlates
 
         readonly property bool open: paytable.leftCount >= 2
+        readonly property bool fill: true
 
-        x: paytable.x + paytable.shiftRoom
+        x: paytable.x + paytable.shiftRoom - paytable.columnShift
         y: paytable.y
         width: paytable.columnWidth * paytable.columnScale
         height: paytable.columnScale * (paytable.step + Math.round(paytable.step * 0.89))
@@ -172,8 +174,9 @@ GameCoreMulti {
         id: overRightPlates
 
         readonly property bool open: paytable.names.length - paytable.leftCount >= 2
+        readonly property bool fill: true
 
-        x: paytable.x + paytable.width - paytable.shiftRoom - width
+        x: paytable.x + paytable.width - paytable.shiftRoom + paytable.columnShift - width
         y: paytable.y
         width: overLeftPlates.width
         height: overLeftPlates.height

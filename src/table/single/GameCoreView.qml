@@ -269,7 +269,8 @@ GameCore {
         x: origin.x + paytable.padding
         y: origin.y + paytable.rowsTop + firstRow * paytable.rowHeight
         width: paytable.columnX(paytable.firstBet) - paytable.padding
-        height: rows * paytable.rowHeight
+        // A little short of the next place.
+        height: rows * paytable.rowHeight - Style.gapSmall / 2
     }
     RowsPlace { id: topRowsPlace; paytable: root.shownPaytable; origin: Qt.point(top.x, top.y); index: 0 }
     RowsPlace { id: middleRowsPlace; paytable: root.shownPaytable; origin: Qt.point(top.x, top.y); index: 1 }

@@ -37,7 +37,20 @@ GameObject {
     ProfilePopupView {}
     AvatarSelectionView {}
     NewUnlocksView {}
-    MedalGainedHolderView { places: scene.medalPlaces }
+    MedalGainedHolderView { places: scene.medalPlaces; placesOverPopups: [overPopups] }
+    // Over an open popup, the banners stand in a row along the window's top edge, where the popups have their titles:
+    // their panels and buttons begin lower, and their close buttons are in the right corner, which the row leaves free.
+    Item {
+        id: overPopups
+
+        readonly property int across: 3
+
+        x: Style.gapSmall
+        // Low enough that a medal's ribbon shows whole below the window's top edge.
+        y: Style.gap
+        width: scene.width - x - 200
+        height: 128
+    }
 
     // Wheels and stamps
     DailyBonusWheelOverlayView {}

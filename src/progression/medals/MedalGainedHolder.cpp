@@ -2,6 +2,7 @@
 
 #include "backend/statistics/StatsAccessor.h"
 #include "platform/audio/Audio.h"
+#include "platform/scene/Popup.h"
 #include "progression/goals/GoalGlobals.h"
 #include "progression/medals/ProfilePopup.h"
 
@@ -29,6 +30,11 @@ void MedalGainedHolder::OnStart()
     Watch(StatsAccessor::OnMegaJackpotsWonChanged, MedalType::MegaJackpotWon, 2);
     Watch(StatsAccessor::OnHighestTournamentRankChanged, MedalType::HighestTournamentRank, 1);
     Watch(StatsAccessor::OnT100TournamentReachedChanged, MedalType::TournamentTop100Reached, 0);
+}
+
+void MedalGainedHolder::Update()
+{
+    popupInFront = Popup::Front() != nullptr;
 }
 
 void MedalGainedHolder::Watch(Event<int>& counterChanged, MedalType type, int slot)

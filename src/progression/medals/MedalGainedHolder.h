@@ -28,9 +28,12 @@ class MedalGainedHolder : public Component {
     // Three slots. Medals that tend to come together have different ones.
     VIEW_ITEMS(MedalGained, medals)
     VIEW_OPTION(double, animationDuration, 2.1)
+    // A popup is open, over which the banners keep to a place clear of its buttons.
+    VIEW_STATE(bool, popupInFront)
 
 protected:
     void OnStart() override;
+    void Update() override;
 
 private:
     void Watch(Event<int>& counterChanged, MedalType type, int slot);

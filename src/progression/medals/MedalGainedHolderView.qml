@@ -11,11 +11,14 @@ MedalGainedHolder {
     // places' parent must lie over the whole scene. A place with `centred` set centres the banners shown in a row. A
     // slot left without a cell stands in the lower left corner.
     property list<Item> places
+    // The same while a popup is open, whose buttons they keep off; without any, the usual ones.
+    property list<Item> placesOverPopups
+    readonly property var shownPlaces: popupInFront && placesOverPopups.length > 0 ? placesOverPopups : places
     // Each slot's cell: its place, the banner's measures there, and its column and row.
     readonly property var cells: {
         const found = []
-        for (let i = 0; i < places.length; ++i) {
-            const place = places[i]
+        for (let i = 0; i < shownPlaces.length; ++i) {
+            const place = shownPlaces[i]
             const measures = measure(place)
             for (let row = 0; row < measures.rows; ++row) {
                 for (let column = 0; column < measures.columns && found.length < 3; ++column)
@@ -27,12 +30,15 @@ MedalGainedHolder {
 
     // A place too small for the wide banner takes the narrow one, as large as the place allows; one too narrow even for
     // that, but tall, takes the tall one, whose medal stands above its words.
+    // A place with `across` set is shared out among that many banners side by side.
     function measure(place) {
         const fill = place.fill === true
-        const tallWidth = Math.min(place.width, fill ? place.width : 300, place.height * 300 / 210)
-        const tall = place.width < 360 && tallWidth >= 220
-        const narrow = !tall && (place.width < 720 || place.height < 160)
-        const width = tall ? tallWidth : narrow ? Math.min(place.width, 440, place.height * 440 / 128) : 720
+        const across = place.across ?? 1
+        const room = (place.width - (across - 1) * Style.gap) / across
+        const tallWidth = Math.min(room, fill ? room : 300, place.height * 300 / 210)
+        const tall = room < 360 && tallWidth >= 220
+        const narrow = !tall && (room < 720 || place.height < 160)
+        const width = tall ? tallWidth : narrow ? Math.min(room, 440, place.height * 440 / 128) : 720
         // A place with `fill` set is covered whole by a tall banner, which grows as wide as the place and up to as high as
         // it is wide for it.
         const height = tall ? (fill ? Math.min(place.height, width) : width * 210 / 300) : narrow ? width * 128 / 440 : 160

@@ -50,7 +50,7 @@ MedalGainedHolder {
     }
 
     anchors.fill: parent
-    // A banner shows at once, over any popup.
+    // Over the scene's popups: a banner shows at once, whatever is open.
     z: 1e6
     medals: [first, second, third]
 

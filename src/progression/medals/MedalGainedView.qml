@@ -37,7 +37,7 @@ MedalGained {
     readonly property int below: others.filter(other => !other.place && other.visible && other.slot < slot).length
 
     x: place ? place.x + rowLeft + column * (width + Style.gap) : -width - Style.gapLarge + shown * (width + Style.gapLarge + Style.gap)
-    // It comes down to its cell with a bounce that does not take it lower, off what lies below.
+    // It comes down to its cell and stops there: the ease's overshoot would take it past, over what lies below.
     y: place ? placedY - (1 - Math.min(1, shown)) * (placedY + height + Style.gapLarge)
              : holder.height - Style.gap - height - below * (height + Style.gapSmall)
     visible: false

@@ -749,11 +749,6 @@ TEST_F(Kit, KeyPressesOnlyWhatATapThereWould)
     Named("later")->setProperty("tone", "gold");
     Key(Qt::Key_Return);
     EXPECT_EQ(TakeLog(), "");
-    Named("later")->setProperty("tone", "blue");
-    // A popup that answers no Enter, as a stand-in for the system's own sheet, takes none.
-    Named("popup")->setProperty("answersEnter", false);
-    Key(Qt::Key_Return);
-    EXPECT_EQ(TakeLog(), "");
     Named("popup")->setVisible(false);
     RunFrames(1);
 

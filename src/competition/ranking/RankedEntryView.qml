@@ -39,6 +39,7 @@ RankedEntry {
         width: root.height - 16
         avatarId: root.player.avatarID ?? ""
     }
+    // The names of a list stand alike: a long one, the player's own too, is cut rather than shrunk below the others.
     Label {
         objectName: "playerText"
         anchors { left: avatar.right; leftMargin: Style.gap }
@@ -46,6 +47,7 @@ RankedEntry {
         height: root.height
         text: root.player.name ?? ""
         literal: true
+        minimumSize: fontSize
         color: root.ink
         horizontalAlignment: Text.AlignLeft
     }

@@ -40,14 +40,9 @@ QString Verdict(int rank, bool winsPrize, bool outOfCredits)
 
 void TournamentRoundOverPopup::OnCreate()
 {
-    // A rank asked for just before the connection went may take until its time-out to fail; and once the connection
-    // is back, the offline view tries again by itself, as the player would with TRY AGAIN.
+    // Once the connection is back, the offline view tries again by itself, as the player would with TRY AGAIN.
     KXNetwork::OnInternetStateChanged.AddListener(this, [this](bool reachable) {
-        if (!ActiveInHierarchy())
-            return;
-        if (!reachable && page() == Page::Results && rankText().isEmpty())
-            ShowOffline();
-        else if (reachable && page() == Page::Offline)
+        if (reachable && ActiveInHierarchy() && page() == Page::Offline)
             StartRoutine(TryAgain());
     });
 }
@@ -63,17 +58,13 @@ void TournamentRoundOverPopup::Show(bool ranOutOfCredits)
     SetActive(true);
     Audio::Play("tournament_round_over");
 
-    // Offline, the rank cannot come, whether or not the last score reached the server: the score waits on the
-    // device, which sends it once the connection is back, and the dialog says so rather than wait for the rank.
-    if (IsConnected())
+    // A score that the server has not had yet is shown from the device, offline too, and is kept as the highest
+    // there; the rank waits until the score has been sent, which the game does as soon as it can, whether or not
+    // this dialog is still open then.
+    if (IsConnected() || !TournamentHandler::UploadedCurrentScore()) {
         SetupUI();
-    else
-        ShowOffline();
-}
-
-void TournamentRoundOverPopup::ShowOffline()
-{
-    rankRetry.Stop();
+        return;
+    }
     if (!PlayFabHandler::IsClientLoggedIn())
         PlayFabHandler::ReLogin();
     page = Page::Offline;
@@ -120,11 +111,7 @@ void TournamentRoundOverPopup::OnLeaderboardSuccess(int pos)
         return;
     rankRetry.Stop();
     if (pos < 0) {
-        // The connection may have gone after the dialog opened, before the game had noticed.
-        if (IsConnected())
-            rankRetry = CallAfter(RETRY_SECONDS, [this] { AskForRank(); });
-        else
-            ShowOffline();
+        rankRetry = CallAfter(RETRY_SECONDS, [this] { AskForRank(); });
         return;
     }
     const int rank = pos + 1;

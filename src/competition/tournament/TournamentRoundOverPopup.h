@@ -40,8 +40,6 @@ protected:
 
 private:
     void SetupUI();
-    // The offline view, with its try-again button.
-    void ShowOffline();
     void AskForRank();
     void OnLeaderboardSuccess(int pos);
     Routine TryAgain();

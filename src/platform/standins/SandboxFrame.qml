@@ -22,9 +22,9 @@ Item {
         panelWidth: 1240
         panelHeight: 700
         closable: false
-        // These sheets stand in for the system's own, which no key of the game's can answer: Enter, which also deals
-        // hands, must never confirm a purchase or a sign-in.
-        answersEnter: false
+        // Enter answers a sheet as it answers the game's popups, with the sheet's acceptance; one that cannot be given
+        // yet takes no key, as it takes no tap. A held key that dealt a hand repeats into no press.
+        mainButton: confirmButton
 
         Item { id: body; width: parent.width; height: 360 }
         Well {

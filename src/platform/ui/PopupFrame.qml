@@ -14,8 +14,6 @@ Item {
     property alias dimmerFades: dimmer.fades
     // What Enter presses: this, or else the one shown gold button of the main action, or else the one green one.
     property Item mainButton
-    // Whether Enter answers this popup at all.
-    property bool answersEnter: true
     readonly property alias panel: panel
 
     signal closeClicked()
@@ -23,7 +21,7 @@ Item {
     anchors.fill: parent
 
     Dimmer { id: dimmer }
-    KeyTap { enabled: root.answersEnter; keys: [Qt.Key_Return, Qt.Key_Enter]; target: root.mainButton; findsMainButton: true }
+    KeyTap { keys: [Qt.Key_Return, Qt.Key_Enter]; target: root.mainButton; findsMainButton: true }
     Plate {
         id: panel
         anchors { centerIn: parent; verticalCenterOffset: root.title ? 20 : 0 }

@@ -37,11 +37,13 @@ ProfilePopup {
                 height: Style.touchSize
                 radius: height / 2
 
+                // Any name stands at one size, the own beside its edit button too: a long one is cut.
                 Label {
                     objectName: "playerName"
                     anchors { fill: parent; leftMargin: 30; rightMargin: root.isOwn ? parent.height + Style.gapSmall : 30 }
                     text: root.playerName
                     fontSize: Style.fontLarge
+                    minimumSize: fontSize
                     weight: Font.Black
                     horizontalAlignment: Text.AlignLeft
                     literal: true

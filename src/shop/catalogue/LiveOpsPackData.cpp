@@ -118,11 +118,6 @@ float LiveOpsPackData::Bonus()
     return StoredPack().bonus;
 }
 
-QString LiveOpsPackData::BonusText(float bonus)
-{
-    return "+ " + Format::Float(bonus) + "% BONUS";
-}
-
 int LiveOpsPackData::ID()
 {
     return StoredPack().id;

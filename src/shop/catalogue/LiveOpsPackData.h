@@ -25,8 +25,6 @@ public:
     static QString PackID();
     // In percent.
     static float Bonus();
-    // "+ 150% BONUS": as the special offer's shop tile and its popup both write its bonus.
-    static QString BonusText(float bonus);
     static int ID();
     // In hours.
     static int Duration();

@@ -21,7 +21,7 @@ void PackModule::SetupUI()
 {
     coinIcon = CoinIconIdSelector::GetId(LiveOpsPackData::RewardCoins());
     baseCoinsText = Format::Coins(LiveOpsPackData::BaseCoins());
-    bonusText = LiveOpsPackData::BonusText(LiveOpsPackData::Bonus());
+    bonusText = "+ " + Format::Float(LiveOpsPackData::Bonus()) + "% BONUS";
     coinsText = Format::Coins(LiveOpsPackData::RewardCoins());
     skin = EventData::CurrentEventObjects();
     permanent = LiveOpsPackData::CurrentLiveOpsPackIsPermanent();

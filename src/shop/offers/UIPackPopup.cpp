@@ -57,7 +57,7 @@ void UIPackPopup::Show(const QString& pack, bool permanent, bool newOffer, const
     coinIcon = CoinIconIdSelector::GetId(LiveOpsPackData::RewardCoins());
     Breadcrumb(10);
     baseCoinsText = Format::Coins(LiveOpsPackData::BaseCoins());
-    bonusText = LiveOpsPackData::BonusText(LiveOpsPackData::Bonus());
+    bonusText = "+ " + Format::Float(LiveOpsPackData::Bonus()) + " % BONUS";
     coinsText = Format::Coins(LiveOpsPackData::RewardCoins());
     UpdatePrice();
 

@@ -32,7 +32,7 @@ void UIGiftedCoinsPopup::Show(qint64 coins, Action onClaimed, bool isEmailBonus)
 
     forEmail = isEmailBonus;
     action = isEmailBonus ? Action() : std::move(onClaimed);
-    coinAmountText = isEmailBonus ? Format::Coins(coinAmount) : Format::Cash(coinAmount);
+    coinAmountText = isEmailBonus ? Format::Coins(coinAmount) : '$' + Format::Grouped(coinAmount / 100);
     SetActive(true);
 }
 

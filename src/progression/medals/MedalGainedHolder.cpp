@@ -3,6 +3,7 @@
 #include "backend/statistics/StatsAccessor.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Popup.h"
+#include "platform/scene/Stage.h"
 #include "progression/goals/GoalGlobals.h"
 #include "progression/medals/ProfilePopup.h"
 
@@ -21,6 +22,12 @@ void MedalGained::BannerPressed()
 {
     Audio::PlayClick();
     ProfilePopup::Show();
+}
+
+void MedalGainedHolder::OnCreate()
+{
+    // Its scene still owns it, and deletes it before the places that it stands in, which the scene declares after it.
+    setParentItem(Stage::PersistentLayer());
 }
 
 void MedalGainedHolder::OnStart()

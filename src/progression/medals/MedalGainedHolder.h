@@ -21,7 +21,8 @@ public:
 
 // Watches the counters, awards the tiers that they earn, and shows each new tier's banner at once, over any popup, for
 // `animationDuration`. A banner earned while its slot shows another refills it, and the earlier one's time still ends
-// it; banners of different slots show together.
+// it; banners of different slots show together. The holder belongs to its scene and ends with it, but draws in the
+// layer of what outlives scenes, above the popups there too, such as the one that pays a tournament's prize.
 class MedalGainedHolder : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +33,7 @@ class MedalGainedHolder : public Component {
     VIEW_STATE(bool, popupInFront)
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void Update() override;
 

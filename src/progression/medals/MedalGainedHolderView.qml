@@ -50,8 +50,9 @@ MedalGainedHolder {
     }
 
     anchors.fill: parent
-    // Over the scene's popups: a banner shows at once, whatever is open.
-    z: 1e6
+    // Over every popup, those that outlive the scene too: a banner shows at once, whatever is open. The device's own
+    // sheets stay above it.
+    z: 1e6 - 1
     medals: [first, second, third]
 
     MedalGainedView { id: first; holder: root; slot: 0; cell: root.cells[0] ?? null; others: [second, third] }

@@ -8,7 +8,7 @@ import Felmarsh.App
 // "game_multi". A scene's objects are created, and then started, in the order in which they are written.
 PlayScene {
     objectName: "GameMultiScene"
-    medalPlace: table.medalPlace
+    medalPlaces: table.medalPlaces
 
     GameCoreMultiView { id: table }
     GamePlayTimer {}

@@ -9,7 +9,7 @@ import Felmarsh.App
 // "game". A scene's objects are created, and then started, in the order in which they are written.
 PlayScene {
     objectName: "GameScene"
-    medalPlace: table.medalPlace
+    medalPlaces: table.medalPlaces
 
     GameCoreView { id: table; newsPlaceTaken: goals.shown }
     GamePlayTimer {}

@@ -9,7 +9,7 @@ import Felmarsh.App
 PlayScene {
     objectName: "LobbyScene"
     newsPlace: lobby.newsPlace
-    medalPlace: lobby.medalPlace
+    medalPlaces: lobby.medalPlaces
 
     UIWelcomePopupView {}
     ModeSelectionView { id: lobby; anchors.fill: parent }

@@ -15,8 +15,9 @@ GameObject {
 
     // Where a scene wants the news of a jackpot won elsewhere, or null for the top of the screen.
     property Item newsPlace
-    // Where a scene keeps room for the medal banners, or null for the lower left corner.
-    property Item medalPlace
+    // Where a scene keeps room for the medal banners, in the order in which their slots take it; without any, they stand
+    // in the lower left corner.
+    property list<Item> medalPlaces
 
     // Account
     StatsPopupUIView { unlocks: UnlocksUIView { anchors.fill: parent } }
@@ -36,7 +37,31 @@ GameObject {
     ProfilePopupView {}
     AvatarSelectionView {}
     NewUnlocksView {}
-    MedalGainedHolderView { place: scene.medalPlace }
+    MedalGainedHolderView { places: scene.medalPlaces; placesOverPopups: [overPopups, overPopupsCorner] }
+    // Over an open popup, the banners stand in a row along the window's top edge, where the popups have their titles:
+    // their panels and buttons begin lower, and their close buttons are in the right corner, which the row leaves free.
+    // The row begins right of the balance that a reward's popup counts up in the left corner, which a third banner
+    // takes where the row has no room for it.
+    Item {
+        id: overPopups
+
+        readonly property int across: 2
+
+        // The balance's margin and width, and a gap.
+        x: Style.gapLarge + 460 + Style.gap
+        // Low enough that a medal's ribbon shows whole below the window's top edge.
+        y: Style.gap
+        width: scene.width - x - 200
+        height: 128
+    }
+    Item {
+        id: overPopupsCorner
+
+        x: Style.gapSmall
+        y: overPopups.y
+        width: overPopups.x - Style.gap - x
+        height: overPopups.height
+    }
 
     // Wheels and stamps
     DailyBonusWheelOverlayView {}

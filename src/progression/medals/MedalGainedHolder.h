@@ -13,43 +13,31 @@ class MedalGained : public Component {
     VIEW_STATE(QString, valueText)
     VIEW_STATE(bool, sparkleEffectGold)
     VIEW_STATE(bool, sparkleEffectPlatinum)
-    // Shown over the dialog that the medal was won in, rather than in the scene's place for banners.
-    VIEW_STATE(bool, overDialog)
 
 public:
-    void Setup(MedalType type, MedalState tier, int value, bool overDialog);
+    void Setup(MedalType type, MedalState tier, int value);
     Q_INVOKABLE void BannerPressed();
-    // Since the banner was last set up.
-    bool WasPressed() const { return pressed; }
-
-private:
-    bool pressed = false;
 };
 
-// Watches the counters, awards the tiers that they earn, and shows the banners. A banner plays only while no popup is
-// in front, but for the dialog that its medal belongs to: one won behind another popup, or covered by one that opens,
-// waits until that popup is gone and then plays in full. The banners not yet played in full outlive the scene: the
-// next scene's holder plays them, in the order in which they were earned.
+// Watches the counters, awards the tiers that they earn, and shows each new tier's banner at once, over any popup, for
+// `animationDuration`. A banner earned while its slot shows another refills it, and the earlier one's time still ends
+// it; banners of different slots show together. The holder belongs to its scene and ends with it, but draws in the
+// layer of what outlives scenes, above the popups there too, such as the one that pays a tournament's prize.
 class MedalGainedHolder : public Component {
     Q_OBJECT
     QML_ELEMENT
     // Three slots. Medals that tend to come together have different ones.
     VIEW_ITEMS(MedalGained, medals)
     VIEW_OPTION(double, animationDuration, 2.1)
-    // How many banners the scene's place for them shows at once. The others wait their turn there.
-    VIEW_OPTION(int, room, 3)
+    // A popup is open, over which the banners keep to a place clear of its buttons.
+    VIEW_STATE(bool, popupInFront)
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void Update() override;
-    void OnDisable() override;
 
 private:
-    // Whether a medal is news of the dialog that it is won in, as the jackpot's medal is of the jackpot's dialog.
-    enum class Belongs { InScene, OverItsDialog };
-
-    void Watch(Event<int>& counterChanged, MedalType type, int slot, Belongs belongs = Belongs::InScene);
-    // Plays the banner that was earned in that turn, until it has played in full.
-    Routine ShowMedal(int turn);
-    bool HasRoomFor(int slot) const;
+    void Watch(Event<int>& counterChanged, MedalType type, int slot);
+    Routine ShowMedal(int slot, MedalType type, MedalState tier, int value);
 };

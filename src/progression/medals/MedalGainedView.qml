@@ -2,36 +2,44 @@ import QtQuick
 import Felmarsh.Platform
 import Felmarsh.Progression
 
-// In the scene's place for banners it drops in from the top edge to the place's top left corner and stacks downwards;
-// in the lower left corner it slides in from the left edge and stacks upwards. Either way it is out again after the
-// holder's `animationDuration`.
+// In its cell of the scene's places it drops in from the top edge; without one it slides in from the left edge into the
+// lower left corner, above the banners of the slots before it. Either way it is out again after the holder's
+// `animationDuration`.
 MedalGained {
     id: root
 
     required property MedalGainedHolder holder
-    // How many banners are shown before this one.
-    required property int before
+    required property int slot
+    // Its place, measures, column and row, or null.
+    required property var cell
+    // The other slots' banners.
+    required property var others
     property real shown
 
-    readonly property Item place: overDialog ? null : holder.place
-    readonly property bool tall: place !== null && holder.tallPlace
-    readonly property bool narrow: place !== null && holder.narrowPlace
+    readonly property Item place: cell ? cell.place : null
+    readonly property bool tall: place !== null && cell.measures.tall
+    readonly property bool narrow: place !== null && cell.measures.narrow
     // The wide banner's measures, or the narrow or the tall one's, scaled to its size.
     readonly property real k: tall ? width / 300 : narrow ? width / 440 : 1
+    // The height that a tall banner has beyond its usual shape, shared above and below what it shows.
+    readonly property real spare: tall ? height - 210 * k : 0
 
-    width: tall || narrow ? holder.narrowWidth : 720
-    height: place ? holder.placedHeight : 160
-    // Its column and row in the scene's place, and how many banners stand in its row.
-    readonly property int column: before % holder.columns
-    readonly property int row: Math.floor(before / holder.columns)
-    readonly property int inRow: Math.min(holder.columns, holder.shownCount - row * holder.columns)
-    readonly property real rowLeft: place && place.centred === true ? (place.width - inRow * width - (inRow - 1) * Style.gap) / 2 : 0
+    width: place ? cell.measures.width : 720
+    height: place ? cell.measures.height : 160
+    // In a centred place, the banners shown in its row stand together in its middle, in the order of their cells.
+    readonly property var rowMates: place ? others.filter(other => other.visible && other.place === place && other.cell.row === cell.row) : []
+    readonly property bool centred: place !== null && place.centred === true
+    readonly property int inRow: 1 + rowMates.length
+    readonly property int column: !place ? 0 : centred ? rowMates.filter(other => other.cell.column < cell.column).length : cell.column
+    readonly property real rowLeft: centred ? (place.width - inRow * width - (inRow - 1) * Style.gap) / 2 : 0
+    readonly property real placedY: place ? place.y + cell.row * (height + Style.gapSmall) : 0
+    // How many banners of the slots before it stand in the lower left corner too.
+    readonly property int below: others.filter(other => !other.place && other.visible && other.slot < slot).length
 
     x: place ? place.x + rowLeft + column * (width + Style.gap) : -width - Style.gapLarge + shown * (width + Style.gapLarge + Style.gap)
-    // In the lower left corner, the first two slots come in mid-hand, when the multi-hand table's buttons on this side
-    // wait for DRAW: the cards, the paytable and the bet stay in view.
-    y: place ? place.y + row * (height + Style.gapSmall) - (1 - shown) * (place.y + height + Style.gapLarge)
-             : holder.height - Style.gap - height - before * (height + Style.gapSmall)
+    // It comes down to its cell and stops there: the ease's overshoot would take it past, over what lies below.
+    y: place ? placedY - (1 - Math.min(1, shown)) * (placedY + height + Style.gapLarge)
+             : holder.height - Style.gap - height - below * (height + Style.gapSmall)
     visible: false
 
     SequentialAnimation on shown {
@@ -50,7 +58,10 @@ MedalGained {
 
             Picture {
                 id: frame
+                // The banner as it is seen, without the glow around its medal.
+                objectName: "bannerFrame"
                 anchors.fill: parent
+                fillMode: root.spare > 0 ? Picture.Stretch : Picture.Fit
                 name: root.bannerImage.replace("banner", root.tall ? "bannerTall" : root.narrow ? "bannerNarrow" : "banner")
                 Shine { mask: frame.name }
             }
@@ -58,7 +69,7 @@ MedalGained {
             Picture {
                 id: medal
                 x: root.tall ? (parent.width - width) / 2 : (root.narrow ? 14 : 30) * root.k
-                y: root.tall ? 10 * root.k : (parent.height - height) / 2
+                y: root.tall ? 10 * root.k + root.spare / 2 : (parent.height - height) / 2
                 height: root.tall ? 80 * root.k : parent.height * (root.narrow ? 0.98 : 1.19)
                 name: root.medal
             }

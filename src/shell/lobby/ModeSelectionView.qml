@@ -14,8 +14,10 @@ ModeSelection {
     specialSaleButton: saleButton
     // The winners ticker's place, where the news of a new winner comes too.
     readonly property alias newsPlace: tickerPlace
-    // The medal banners' place: the top bar's middle, over the wordmark, down to the tabs; side by side where it is wide.
-    readonly property alias medalPlace: medalPlace
+    // The medal banners' places: the top bar's middle, over the wordmark, down to the tabs, side by side where it is
+    // wide; and below it over the tabs, for banners that come together at a tournament prize's claim, when the tabs lie
+    // under its popups.
+    readonly property list<Item> medalPlaces: [medalPlace, belowMedalPlace]
 
     Backdrop { name: "ui/backgrounds/lobby" }
     Sparkle { anchors.fill: parent; count: 8; starSize: 40; opacity: 0.7 }
@@ -159,6 +161,16 @@ ModeSelection {
         y: topBar.y + Style.gapSmall
         width: 2 * reach
         height: tabRow.y - Style.gapSmall / 2 - y
+    }
+    Item {
+        id: belowMedalPlace
+
+        readonly property bool centred: true
+
+        x: medalPlace.x
+        y: medalPlace.y + medalPlace.height + Style.gapSmall
+        width: medalPlace.width
+        height: tabRow.y + tabRow.height - y
     }
     Blocker { objectName: "contentBlocker"; anchors.fill: parent; visible: root.contentBlocked }
 }

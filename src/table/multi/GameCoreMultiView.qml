@@ -11,8 +11,10 @@ GameCoreMulti {
     readonly property alias rightRail: frame.rightRail
     // The place above the hands that the game's name, the idle messages and the trainer's panel take in turn.
     readonly property alias titleArea: title
-    // The medal banners' place: below the left column of the paytable's plates, left of the hands, down to the foot.
-    readonly property alias medalPlace: medalPlace
+    // The medal banners' places, in the order in which the slots take them: below the left column of the paytable's
+    // plates, left of the hands, down to the foot; the same on the right, where the plates leave room there; and over
+    // the top two plates of the left column, then of the right.
+    readonly property list<Item> medalPlaces: [belowLeftPlates, belowRightPlates, overLeftPlates, overRightPlates].filter(place => place.open)
 
     anchors.fill: parent
     cardRow: mainHand.cards
@@ -135,16 +137,49 @@ GameCoreMulti {
     }
 
     Item {
-        id: medalPlace
+        id: belowLeftPlates
 
-        readonly property real handsLeft: field.x + Math.min(room.x + grid.x, mainHand.x)
-        readonly property real platesBottom: paytable.y + paytable.columnScale
-                                             * (paytable.step * (paytable.leftCount - 1) + Math.round(paytable.step * 0.89))
+        readonly property bool open: true
 
         x: paytable.x + paytable.shiftRoom
-        y: platesBottom + Style.gap
-        width: handsLeft - Style.gap - x
+        y: paytable.y + paytable.columnScale * (paytable.step * (paytable.leftCount - 1) + Math.round(paytable.step * 0.89))
+           + Style.gap
+        width: field.x + Math.min(room.x + grid.x, mainHand.x) - Style.gap - x
         height: frame.fieldHeight - Style.gap - y
+    }
+    Item {
+        id: belowRightPlates
+
+        readonly property bool open: width >= 200 && height >= 100
+
+        x: field.x + Math.max(room.x + grid.x + grid.width, mainHand.x + mainHand.width) + Style.gap
+        y: paytable.y + paytable.columnScale
+           * (paytable.step * (paytable.names.length - paytable.leftCount - 1) + Math.round(paytable.step * 0.89)) + Style.gap
+        width: overRightPlates.x + overRightPlates.width - x
+        height: frame.fieldHeight - Style.gap - y
+    }
+    // Over the column's top two plates, which a banner there covers whole.
+    Item {
+        id: overLeftPlates
+
+        readonly property bool open: paytable.leftCount >= 2
+        readonly property bool fill: true
+
+        x: paytable.x + paytable.shiftRoom - paytable.columnShift
+        y: paytable.y
+        width: paytable.columnWidth * paytable.columnScale
+        height: paytable.columnScale * (paytable.step + Math.round(paytable.step * 0.89))
+    }
+    Item {
+        id: overRightPlates
+
+        readonly property bool open: paytable.names.length - paytable.leftCount >= 2
+        readonly property bool fill: true
+
+        x: paytable.x + paytable.width - paytable.shiftRoom + paytable.columnShift - width
+        y: paytable.y
+        width: overLeftPlates.width
+        height: overLeftPlates.height
     }
     Confetti { running: root.celebrating }
     JackpotHandOffView { id: handOff }

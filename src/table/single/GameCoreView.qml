@@ -13,9 +13,10 @@ GameCore {
     // The line between the game's name and the cards: the hand's result in the middle, the trainer's verdict on its
     // left, and on its right a finished goal's banner or else the idle message.
     readonly property alias statusLine: statusLine
-    // The medal banners' place: beside the paytable below the corner's buttons, where a window wider than 16:9
-    // leaves room there, else over the names of the paytable's top two hands, clear of its columns.
-    readonly property alias medalPlace: medalPlace
+    // The medal banners' places, in the order in which the slots take them: beside the paytable below the corner's
+    // buttons, where a window wider than 16:9 leaves room there; over the host beside the cards, who is only there to be
+    // looked at; and over the names of the paytable's hands from the top, clear of its columns.
+    readonly property list<Item> medalPlaces: [besidePaytablePlace, hostPlace, topRowsPlace, middleRowsPlace, lowRowsPlace].filter(place => place.open)
     // Half the width that the hand's result takes in the middle of that line.
     readonly property real statusHalfWidth: status.width / 2
     // Right of the hand's result: where a goal's banner stands, in the idle message's place.
@@ -236,21 +237,45 @@ GameCore {
         isMainRow: true
     }
     Item {
-        id: medalPlace
+        id: besidePaytablePlace
 
-        readonly property bool besidePaytable: top.x - 2 * Style.gap >= 400
-        // Else over the host beside the cards, who is only there to be looked at.
-        readonly property bool overHost: !besidePaytable && host.visible
+        readonly property bool open: width >= 400
 
-        x: besidePaytable ? Style.gap : overHost ? host.x : top.x + root.shownPaytable.padding
-        y: besidePaytable ? frame.leftRail.y + frame.leftRail.height + Style.gap
-                          : overHost ? host.y : top.y + root.shownPaytable.rowsTop
-        width: besidePaytable ? top.x - 2 * Style.gap : overHost ? host.width
-                              : root.shownPaytable.columnX(root.shownPaytable.firstBet) - root.shownPaytable.padding
-        // Over the paytable, the top two rows' names at most, and whole rows, so that no name is cut in half.
-        height: besidePaytable ? cards.y - y : overHost ? host.height
-                               : Math.min(2, root.shownPaytable.names.length) * root.shownPaytable.rowHeight
+        x: Style.gap
+        y: frame.leftRail.y + frame.leftRail.height + Style.gap
+        width: top.x - 2 * Style.gap
+        height: cards.y - y
     }
+    Item {
+        id: hostPlace
+
+        readonly property bool open: host.visible
+
+        x: host.x
+        y: host.y
+        width: host.width
+        height: host.height
+    }
+    // Whole rows of the paytable's names, so that no name is cut in half: two, or three where two are too low for a
+    // banner's title to take two lines. The given place in that order from the top.
+    component RowsPlace: Item {
+        required property Item paytable
+        required property point origin
+        required property int index
+        readonly property int span: paytable.rowHeight * 2 >= 105 ? 2 : 3
+        readonly property int firstRow: index * span
+        readonly property int rows: Math.max(0, Math.min(span, paytable.names.length - firstRow))
+        readonly property bool open: rows >= 2
+
+        x: origin.x + paytable.padding
+        y: origin.y + paytable.rowsTop + firstRow * paytable.rowHeight
+        width: paytable.columnX(paytable.firstBet) - paytable.padding
+        // A little short of the next place.
+        height: rows * paytable.rowHeight - Style.gapSmall / 2
+    }
+    RowsPlace { id: topRowsPlace; paytable: root.shownPaytable; origin: Qt.point(top.x, top.y); index: 0 }
+    RowsPlace { id: middleRowsPlace; paytable: root.shownPaytable; origin: Qt.point(top.x, top.y); index: 1 }
+    RowsPlace { id: lowRowsPlace; paytable: root.shownPaytable; origin: Qt.point(top.x, top.y); index: 2 }
     Plate {
         id: dealerTag
         objectName: "dealerTag"

@@ -14,6 +14,10 @@ class GameCoreMulti : public PokerTable, public GameCoreMultiState {
     VIEW_STATE(int, tableSize, multiHands)
     VIEW_STATE(QString, selectHandText)
     VIEW_STATE(QString, betPerHandText)
+    // The game's deck holds deuces or jokers, whose faces carry a WILD label across their foot.
+    VIEW_STATE(bool, labelsWildCards)
+    // A popup lies over the table, and its title stands alone above the darkened hands.
+    VIEW_STATE(bool, covered)
     VIEW_ITEM(GamePaytable, gamePaytable)
     VIEW_ITEM(UIHand, uiMainHand)
     // The parent of the other rows.
@@ -33,6 +37,8 @@ public:
 
 protected:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Row {

@@ -77,6 +77,8 @@ GameCoreMulti {
             // Hands side by side reach out to the corners, and must begin below the buttons there. With the trainer on,
             // its panel takes the title's place after each hand, and the hands begin below it.
             height: Math.max(grid.columns > 1 ? 110 : 64, root.trainerOn ? trainer.height : 0)
+            // A popup over the table has a title of its own, which reads alone above the darkened hands.
+            opacity: root.covered ? 0 : 1
             text: root.modeNameText
             fontSize: Style.fontLarge
         }
@@ -106,6 +108,7 @@ GameCoreMulti {
                         objectName: "uiHand" + (index + 1)
                         cardWidth: grid.cardWidth
                         roomBelow: grid.rowSpacing
+                        clearsWildLabel: root.labelsWildCards
                     }
                 }
             }
@@ -116,14 +119,24 @@ GameCoreMulti {
             cardWidth: root.height > 1200 ? 244 : 224
             isMainRow: true
             roomBelow: Style.gap
+            clearsWildLabel: root.labelsWildCards
         }
         // Above the hands, in the title's place, so that neither hides a card or a hand's result. The trainer's panel
         // covers the idle messages there; the news of a jackpot stays over the main hand.
+        // Its banner's tails hang below it, and rise with it where the title's place leaves them less than a clear
+        // margin above the hands.
         UIMessageView {
             id: message
-            anchors { centerIn: isFixed ? mainHand : title; verticalCenterOffset: isFixed ? 38 : 0 }
+
+            readonly property real tailsBelow: height * 0.12 + 1
+
+            anchors {
+                centerIn: isFixed ? mainHand : title
+                verticalCenterOffset: isFixed ? 38 : -Math.max(0, title.y + (title.height + height) / 2 + tailsBelow + 8 - room.y - grid.y)
+            }
             width: 700
             height: isFixed ? implicitHeight : Math.min(implicitHeight, title.height)
+            opacity: isTempHidden || root.covered ? 0 : 1
         }
         UITrainerView {
             id: trainer

@@ -128,7 +128,7 @@ GameCoreMulti {
         UIMessageView {
             id: message
 
-            readonly property real tailsBelow: height * 0.12 + 1
+            readonly property real tailsBelow: height * 0.12 + 2
 
             anchors {
                 centerIn: isFixed ? mainHand : title

@@ -122,9 +122,8 @@ GameCoreMulti {
             clearsWildLabel: root.labelsWildCards
         }
         // Above the hands, in the title's place, so that neither hides a card or a hand's result. The trainer's panel
-        // covers the idle messages there; the news of a jackpot stays over the main hand.
-        // Its banner's tails hang below it, and rise with it where the title's place leaves them less than a clear
-        // margin above the hands.
+        // covers the idle messages there; the news of a jackpot stays over the main hand. The banner's tails hang below
+        // it, and it rises where the title's place would leave them less than a clear margin above the top hands.
         UIMessageView {
             id: message
 

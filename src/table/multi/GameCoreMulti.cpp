@@ -52,14 +52,27 @@ void GameCoreMulti::OnStart()
 void GameCoreMulti::OnEnable()
 {
     PokerTable::OnEnable();
-    Popup::OnOpenedChanged.AddListener(this, [this] { covered = Popup::Front() != nullptr; });
-    covered = Popup::Front() != nullptr;
+    Popup::OnOpenedChanged.AddListener(this, &GameCoreMulti::FollowFrontPopup);
+    FollowFrontPopup();
 }
 
 void GameCoreMulti::OnDisable()
 {
     Popup::OnOpenedChanged.RemoveListeners(this);
+    disconnect(frontPopupTitled);
+    underPopupTitle = false;
     PokerTable::OnDisable();
+}
+
+void GameCoreMulti::FollowFrontPopup()
+{
+    disconnect(frontPopupTitled);
+    Popup* front = Popup::Front();
+    // A popup that loads its frame on first showing learns only then that it has a title.
+    if (front)
+        frontPopupTitled =
+            connect(front, &Popup::titledChanged, this, [this, front] { underPopupTitle = front->titled; });
+    underPopupTitle = front && front->titled;
 }
 
 // The buttons

@@ -759,6 +759,51 @@ TEST_F(Kit, KeyPressesOnlyWhatATapThereWould)
     EXPECT_EQ(Named("field")->property("text").toString(), " ");
 }
 
+// The sheets that stand in for the device's own take Enter on their acceptance, once each time the key goes down: its
+// repeats while held press nothing more, nor does a key held since before the sheet opened, and an acceptance that
+// cannot be given takes none.
+TEST_F(Kit, SheetTakesEnterOncePerPress)
+{
+    Load(R"(GameButton { objectName: "deal"; text: "DEAL"; onClicked: log += "deal "
+                         KeyTap { keys: [Qt.Key_Return, Qt.Key_Enter] } }
+            SandboxFrame { objectName: "sheet"; visible: false; confirm: "ALLOW"; decline: "LATER"
+                           onAnswered: confirmed => log += confirmed + " " })");
+    const auto repeats = [](int key) {
+        for (int i = 0; i < 3; ++i) {
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent event(type, key, Qt::NoModifier, {}, true);
+                QCoreApplication::sendEvent(Stage::Window(), &event);
+            }
+            RunFrames(1);
+        }
+    };
+    auto* sheet = Named("sheet");
+
+    Key(QEvent::KeyPress, Qt::Key_Return);
+    sheet->setVisible(true);
+    RunSeconds(1);
+    repeats(Qt::Key_Return);
+    Key(QEvent::KeyRelease, Qt::Key_Return);
+    EXPECT_FALSE(TakeLog().contains("true"));
+
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        Key(QEvent::KeyPress, key);
+        repeats(key);
+        Key(QEvent::KeyRelease, key);
+        EXPECT_EQ(TakeLog(), "true");
+    }
+
+    sheet->setProperty("canConfirm", false);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(TakeLog(), "");
+    // Held while it could not be given, the key gives it neither by repeating nor by coming up.
+    Key(QEvent::KeyPress, Qt::Key_Return);
+    sheet->setProperty("canConfirm", true);
+    repeats(Qt::Key_Return);
+    Key(QEvent::KeyRelease, Qt::Key_Return);
+    EXPECT_EQ(TakeLog(), "");
+}
+
 // Where the top row's digits are typed with Shift, 1 still comes with it, and the key may come up as another one once
 // Shift is let go: the key on the keyboard is what lifts the finger.
 TEST_F(Kit, KeyTypedWithShiftPressesAsTheKeyAlone)

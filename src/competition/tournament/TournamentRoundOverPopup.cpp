@@ -38,15 +38,6 @@ QString Verdict(int rank, bool winsPrize, bool outOfCredits)
 
 } // namespace
 
-void TournamentRoundOverPopup::OnCreate()
-{
-    // Once the connection is back, the offline view tries again by itself, as the player would with TRY AGAIN.
-    KXNetwork::OnInternetStateChanged.AddListener(this, [this](bool reachable) {
-        if (reachable && ActiveInHierarchy() && page() == Page::Offline)
-            StartRoutine(TryAgain());
-    });
-}
-
 void TournamentRoundOverPopup::Show(bool ranOutOfCredits)
 {
     bubbleText = QString();

@@ -35,9 +35,6 @@ public:
     // The membership, and so the price, may have changed.
     void VipScreenClosed();
 
-protected:
-    void OnCreate() override;
-
 private:
     void SetupUI();
     void AskForRank();

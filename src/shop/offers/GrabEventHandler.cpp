@@ -33,9 +33,6 @@ struct CoinGiftKind {
     const char* logName;
     Event<bool>& onReceived;
     void (*show)(qint64 coins);
-    // A gift of no number, or of fewer than one coin, is taken off the backend unseen: its popup would take coins
-    // or pay none, and anything that writes the player's data can leave such a value.
-    bool dropsUnpayable = false;
 };
 
 // In the order in which they are asked for.
@@ -43,7 +40,7 @@ const CoinGiftKind COIN_GIFTS[] = {
     {GrabPlayfabEvent::EMAIL_COINS, "EMAIL COINS", GrabEventHandler::OnEmailCoinsDataReceived,
      [](qint64 coins) { UIGiftedCoinsPopup::EmailBonus()->Show(coins, OpenScene::CashUpdateAction(), true); }},
     {GrabPlayfabEvent::FREE_COINS, "FREE COINS", GrabEventHandler::OnCoinsDataReceived,
-     [](qint64 coins) { UIGiftedCoinsPopup::FreeCoins()->Show(coins, OpenScene::CashUpdateAction(), false); }, true},
+     [](qint64 coins) { UIGiftedCoinsPopup::FreeCoins()->Show(coins, OpenScene::CashUpdateAction(), false); }},
     {GrabPlayfabEvent::WHEEL, "WHEEL", GrabEventHandler::OnWheelDataReceived,
      [](qint64 coins) { Require<SpinningWheelOverlay>()->Show(coins, OpenScene::CashUpdateAction()); }},
 };
@@ -97,14 +94,14 @@ void Answered(const char* key, Event<bool>& onReceived, bool opened)
 
 void CoinsReceived(const CoinGiftKind& kind, const QString& text)
 {
+    // A gift of no number, or of fewer than one coin, is taken off the backend unseen: its popup or wheel would take
+    // coins or pay none, and anything that writes the player's data can leave such a value.
     const std::optional<qint64> coins = Format::ParseInt64(text);
-    if (kind.dropsUnpayable && !text.isEmpty() && coins.value_or(0) < 1) {
+    if (!text.isEmpty() && coins.value_or(0) < 1) {
         Log::Warning(QString("GRABEVENT : dropped a gift that cannot be paid, %1: %2").arg(kind.key, text));
         GrabPlayfabEvent::DeleteGrabEvent(kind.key);
         return Answered(kind.key, kind.onReceived, false);
     }
-    if (!coins && !text.isEmpty())
-        Log::Warning(QString("GRABEVENT : ignored an unreadable %1: %2").arg(kind.key, text));
 
     const bool opens = coins && CanShowGifts();
     if (opens) {

@@ -18,6 +18,9 @@ class Popup : public Component {
     // inside one. While one is shown, the popup's children beneath the one that holds it are hidden until it closes,
     // as a popup beneath another is. Those children keep an opacity of their own, bound to nothing.
     VIEW_ITEMS(QQuickItem, panels)
+    // Whether its view shows a title of its own, which should read as the only one on the screen: the scene beneath
+    // may let its own give way while this is the front popup. A frame with a title sets it.
+    VIEW_OPTION(bool, titled)
 
 public:
     explicit Popup(QQuickItem* parent = nullptr);

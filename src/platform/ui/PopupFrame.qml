@@ -21,6 +21,13 @@ Item {
     anchors.fill: parent
 
     Dimmer { id: dimmer }
+    // The frame's title is its popup's own.
+    Binding {
+        target: dimmer.popup
+        property: "titled"
+        value: true
+        when: dimmer.popup !== null && root.title !== "" && root.visible
+    }
     KeyTap { keys: [Qt.Key_Return, Qt.Key_Enter]; target: root.mainButton; findsMainButton: true }
     Plate {
         id: panel

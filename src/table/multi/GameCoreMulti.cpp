@@ -3,9 +3,12 @@
 #include "backend/statistics/StatsAccessor.h"
 #include "foundation/core/LogManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/scene/Popup.h"
 #include "services/framework/SVB.h"
 #include "table/TableLinks.h"
 #include "table/multi/PaytablePopup.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +37,9 @@ void GameCoreMulti::OnStart()
             rows.push_back({view, Dealer(CurrentPaytable->deck)});
     }
 
+    labelsWildCards = std::ranges::any_of(CurrentPaytable->deck.cards, [](Card card) {
+        return card.value == Card::Value::WildTwo || card.value == Card::Value::Joker;
+    });
     gamePaytable->Init(*CurrentPaytable);
     OpenWith(*CurrentPaytable, static_cast<int>(rows.size()));
     SetBet(betNumber);
@@ -41,6 +47,32 @@ void GameCoreMulti::OnStart()
     for (int position = 0; position < HAND_SIZE; ++position)
         uiCards[position]->onHoldChanged = {this, [this, position] { MirrorHold(position); }};
     Require<PaytablePopup>()->OnBetChosen.AddListener(this, &GameCoreMulti::ChangeBetTo);
+}
+
+void GameCoreMulti::OnEnable()
+{
+    PokerTable::OnEnable();
+    Popup::OnOpenedChanged.AddListener(this, &GameCoreMulti::FollowFrontPopup);
+    FollowFrontPopup();
+}
+
+void GameCoreMulti::OnDisable()
+{
+    Popup::OnOpenedChanged.RemoveListeners(this);
+    disconnect(frontPopupTitled);
+    underPopupTitle = false;
+    PokerTable::OnDisable();
+}
+
+void GameCoreMulti::FollowFrontPopup()
+{
+    disconnect(frontPopupTitled);
+    Popup* front = Popup::Front();
+    // A popup that loads its frame on first showing learns only then that it has a title.
+    if (front)
+        frontPopupTitled =
+            connect(front, &Popup::titledChanged, this, [this, front] { underPopupTitle = front->titled; });
+    underPopupTitle = front && front->titled;
 }
 
 // The buttons

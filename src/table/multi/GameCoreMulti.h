@@ -14,6 +14,10 @@ class GameCoreMulti : public PokerTable, public GameCoreMultiState {
     VIEW_STATE(int, tableSize, multiHands)
     VIEW_STATE(QString, selectHandText)
     VIEW_STATE(QString, betPerHandText)
+    // The game's deck holds deuces or jokers, whose faces carry a WILD label across their foot.
+    VIEW_STATE(bool, labelsWildCards)
+    // The front popup over the table has a title of its own, which stands alone above the darkened hands.
+    VIEW_STATE(bool, underPopupTitle)
     VIEW_ITEM(GamePaytable, gamePaytable)
     VIEW_ITEM(UIHand, uiMainHand)
     // The parent of the other rows.
@@ -33,6 +37,8 @@ public:
 
 protected:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Row {
@@ -50,6 +56,8 @@ private:
         bool isJackpotHand = false;
     };
 
+    QMetaObject::Connection frontPopupTitled;
+
     void Deal() override;
     void Draw() override;
     void DrawPaytable() override;
@@ -62,6 +70,8 @@ private:
     // Returns the seconds until the last card or badge shows.
     double TurnRowsOver();
     void DrawDone();
+    // Follows the front popup, and whether it shows a title.
+    void FollowFrontPopup();
     void PayJackpot(double jackpot);
 
     // The main row first.

@@ -79,12 +79,18 @@ GameCoreMulti {
             // Hands side by side reach out to the corners, and must begin below the buttons there. With the trainer on,
             // its panel takes the title's place after each hand, and the hands begin below it.
             height: Math.max(grid.columns > 1 ? 110 : 64, root.trainerOn ? trainer.height : 0)
+            // A popup's title of its own reads alone above the darkened hands.
+            opacity: root.underPopupTitle ? 0 : 1
             text: root.modeNameText
             fontSize: Style.fontLarge
         }
         Item {
             id: room
-            anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: mainHand.top; topMargin: 8; bottomMargin: 26 }
+            // Low enough that the message's banner, risen to its highest, leaves its tails clear of the top hands.
+            anchors {
+                left: parent.left; right: parent.right; top: title.bottom; bottom: mainHand.top; bottomMargin: 26
+                topMargin: Math.max(8, message.highestTop + message.idleHeight + message.tailsBelow + message.clearance - title.y - title.height)
+            }
 
             Grid {
                 id: grid
@@ -108,6 +114,7 @@ GameCoreMulti {
                         objectName: "uiHand" + (index + 1)
                         cardWidth: grid.cardWidth
                         roomBelow: grid.rowSpacing
+                        clearsWildLabel: root.labelsWildCards
                     }
                 }
             }
@@ -118,14 +125,28 @@ GameCoreMulti {
             cardWidth: root.height > 1200 ? 244 : 224
             isMainRow: true
             roomBelow: Style.gap
+            clearsWildLabel: root.labelsWildCards
         }
         // Above the hands, in the title's place, so that neither hides a card or a hand's result. The trainer's panel
-        // covers the idle messages there; the news of a jackpot stays over the main hand.
+        // covers the idle messages there; the news of a jackpot stays over the main hand. The banner's tails hang below
+        // it, and it rises where the title's place would leave them less than a clear margin above the top hands.
         UIMessageView {
             id: message
-            anchors { centerIn: isFixed ? mainHand : title; verticalCenterOffset: isFixed ? 38 : 0 }
+
+            // The idle banner's height, and how far its tails hang below it.
+            readonly property real idleHeight: Math.min(implicitHeight, title.height)
+            readonly property real tailsBelow: idleHeight * 0.12 + 2
+            // What it leaves between its tails and the top hands, and the highest that it rises, clear of the top edge.
+            readonly property real clearance: 14
+            readonly property real highestTop: Style.gapSmall / 2
+
+            anchors {
+                centerIn: isFixed ? mainHand : title
+                verticalCenterOffset: isFixed ? 38 : -Math.max(0, title.y + (title.height + height) / 2 + tailsBelow + clearance - room.y - grid.y)
+            }
             width: 700
-            height: isFixed ? implicitHeight : Math.min(implicitHeight, title.height)
+            height: isFixed ? implicitHeight : idleHeight
+            opacity: isTempHidden || root.underPopupTitle ? 0 : 1
         }
         UITrainerView {
             id: trainer

@@ -14,6 +14,8 @@ Panel {
     property bool stacked
 
     readonly property var tones: ["violet", "red", "orange", "green", "teal", "blue"]
+    // Above and below the pay's well beside the name; less on a low badge, which keeps the pay as large as its name.
+    readonly property real wellInset: Math.min(14, height * 0.27)
 
     tone: tones[colorID % tones.length]
     radius: Style.radiusSmall
@@ -35,9 +37,9 @@ Panel {
     Label {
         id: valueText
         objectName: "valueText"
-        anchors { right: parent.right; rightMargin: 14; bottom: parent.bottom; bottomMargin: 7 }
+        anchors { right: parent.right; rightMargin: 14; bottom: parent.bottom; bottomMargin: root.stacked ? 7 : root.wellInset / 2 }
         width: root.stacked ? root.width - 28 : root.width * 0.28
-        height: root.stacked ? root.height * 0.42 : root.height - 14
+        height: root.stacked ? root.height * 0.42 : root.height - root.wellInset
         fontSize: root.fontSize * 1.15
         weight: Font.Black
         color: Style.textGold

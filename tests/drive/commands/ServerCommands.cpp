@@ -73,6 +73,8 @@ const Command PLANT("plant", [](Rig& rig, const Line& line) {
     db.Write([&] {
         if (line.Count() == 3 && line.Text(0) == "title")
             server::SetTitleData(db, line.Text(1), line.Text(2));
+        else if (line.Count() == 3 && line.Text(0) == "read-only")
+            server::ChangeUserData(db, me, server::Scope::ReadOnly, {{line.Text(1), line.Text(2)}});
         else
             server::ChangeUserData(db, me, server::Scope::Writable, {{line.Text(0), line.Text(1)}});
     });

@@ -1,6 +1,7 @@
 #include "ContractTest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QThread>
 #include <QUrl>
 
@@ -182,6 +183,24 @@ TEST(ServerProgram, OnlyAServeThatStartsMakesADatabase)
         EXPECT_TRUE(taken.said.startsWith("The server cannot start: bind")) << qPrintable(taken.said);
     }
     EXPECT_EQ(QDir(folder.path()).entryList({"new.db*"}, QDir::Files), QStringList());
+
+    // A folder holds no database, and a link that leads nowhere would have one made past the check of its folder.
+    ASSERT_TRUE(QDir(folder.path()).mkdir("elsewhere"));
+    const QString elsewhere = folder.filePath("elsewhere");
+    ASSERT_TRUE(QFile::link(elsewhere + "/linked.db", folder.filePath("link.db")));
+    for (const QString command : {"serve", "admin"}) {
+        const auto run = [&](const QString& file) {
+            return command == "serve" ? serve(file) : RunProgram({"admin", "--db", file, "players"});
+        };
+        const Outcome intoFolder = run(elsewhere + '/');
+        EXPECT_EQ(intoFolder.exitCode, 1);
+        EXPECT_EQ(intoFolder.said, elsewhere + "/ is a folder, not a database.\n");
+        const Outcome throughLink = run(folder.filePath("link.db"));
+        EXPECT_EQ(throughLink.exitCode, 1);
+        EXPECT_EQ(throughLink.said, folder.filePath("link.db") + " is a link to " + elsewhere +
+                                        "/linked.db, where there is no database.\n");
+    }
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList());
 
     {
         const Serving made(database);

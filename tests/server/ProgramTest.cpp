@@ -1,5 +1,7 @@
 #include "ContractTest.h"
 
+#include "server/Admin.h"
+
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -211,6 +213,27 @@ TEST(ServerProgram, OnlyAServeThatStartsMakesADatabase)
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.said, "EventID2 takes a live event from 0 to 17, where 0 ends it, not \"99\".\n");
     EXPECT_EQ(RunProgram({"admin", "--db", database, "title", "EventID2", "3"}).exitCode, 0);
+}
+
+TEST(ServerProgram, AdminWorksOnlyOnADatabaseThatIsThere)
+{
+    const QTemporaryDir folder;
+    const auto admin = [](const QString& file) {
+        QString answer;
+        QTextStream out(&answer);
+        return server::RunAdmin(file, {"title", "EventID2", "3"}, {}, out);
+    };
+    // Also past the program's own look, as when the file goes just after it.
+    EXPECT_FALSE(admin(folder.filePath("gone.db")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+
+    // The name of the file is no address.
+    const QString awkward = folder.filePath("a b?mode=ro#%41 é.db");
+    server::Database{awkward};
+    EXPECT_TRUE(admin(awkward));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).filter("a b?mode=ro#%41 é.db"),
+              QDir(folder.path()).entryList(QDir::Files));
+    EXPECT_EQ(server::Database(awkward).One("SELECT value FROM title_data WHERE name = 'EventID2'").Text("value"), "3");
 }
 
 TEST(ServerProgram, FailsOnAWrongCommandLine)

@@ -24,6 +24,8 @@ server::Clock WorldClock(const Rig& rig)
 QString Administer(const Rig& rig, QStringList words)
 {
     std::ranges::replace(words, QString("me"), Prefs::GetString(PlayerPrefKeys::PlayFabID));
+    // A journey may set the server up before the game has first started, which would make its database.
+    server::Database{rig.ServerDatabase()};
     QString answer;
     QTextStream out(&answer);
     if (!server::RunAdmin(rig.ServerDatabase(), words, WorldClock(rig), out))

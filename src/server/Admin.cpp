@@ -308,7 +308,8 @@ bool RunAdmin(const QString& database, const QStringList& words, const Clock& cl
     try {
         const Command& command = Find(words);
         const qint64 now = Read(clock);
-        Database db(database);
+        // Only a server makes a database.
+        Database db(database, Durability::Crash, Creation::Refused);
         PrepareDatabase(db, now);
         CatchUpCalendar(db, now);
 

@@ -43,6 +43,20 @@ bool IsMissingFile(const QString& database)
     return !Database::IsPostgres(database) && !QFileInfo::exists(database);
 }
 
+// What makes a file's path unfit for a database: a folder holds none, and a link that leads nowhere would have it made
+// where the checks of its folder did not look, for anyone to read.
+std::optional<QString> UnfitPath(const QString& database)
+{
+    const QFileInfo file(database);
+    if (Database::IsPostgres(database))
+        return std::nullopt;
+    if (file.isDir())
+        return QString("%1 is a folder, not a database.").arg(database);
+    if (file.isSymLink() && !file.exists())
+        return QString("%1 is a link to %2, where there is no database.").arg(database, file.symLinkTarget());
+    return std::nullopt;
+}
+
 int ServeUntilSignal(const ServiceOptions& service, const ListenOptions& listen)
 {
     const bool isNew = IsMissingFile(service.database);
@@ -78,6 +92,8 @@ int Serve(const QStringList& words)
         return Fail("serve takes --listen HOST:PORT and --db DATABASE. Try --help.", EXIT_USAGE);
     if (flags.value("cert").isEmpty() != flags.value("key").isEmpty())
         return Fail("--cert and --key go together.", EXIT_USAGE);
+    if (const std::optional<QString> unfit = UnfitPath(flags.value("db")))
+        return Fail(*unfit);
     // A mistyped folder would otherwise hold a database of its own.
     if (const QFileInfo file(flags.value("db")); IsMissingFile(file.filePath()) && !file.absoluteDir().exists())
         return Fail(QString("There is no folder %1 for the database.").arg(file.absolutePath()));
@@ -103,6 +119,8 @@ int Administer(QStringList words)
         words = words.mid(2);
         missing = QString("There is no database at %1.").arg(database);
     }
+    if (const std::optional<QString> unfit = UnfitPath(database))
+        return Fail(*unfit);
     // Only a server makes a database.
     if (IsMissingFile(database))
         return Fail(missing);

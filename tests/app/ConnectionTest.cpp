@@ -8,11 +8,14 @@
 #include "platform/backend/ServerlessClient.h"
 #include "platform/net/NetworkTransport.h"
 #include "platform/storage/Profile.h"
+#include "platform/text/Format.h"
 #include "platform/time/DeviceClock.h"
 #include "server/Admin.h"
 #include "server/Embedded.h"
 #include "server/site/Packs.h"
 #include "services/purchase/PurchaseConfiguration.h"
+#include "shop/catalogue/LiveOpsPackData.h"
+#include "shop/events/EventData.h"
 #include "support/TestStage.h"
 
 #include <QFile>
@@ -87,6 +90,61 @@ TEST_F(ConnectionTest, ADeviceComesBackToItsAccount)
     EXPECT_EQ(login->accountInfo.avatarUrl, "12");
     EXPECT_EQ(login->playerProfile.totalValueToDateInUSD, 499);
     EXPECT_EQ(login->playerProfile.contactEmailAddresses.value(0).emailAddress, "zoe@example.org");
+}
+
+TEST_F(ConnectionTest, TheAdminRefusesJustWhatTheGameCannotReadUnderItsKeys)
+{
+    const auto gift = [](const QString& value) { return Format::ParseInt64(value).value_or(0) >= 1; };
+    const auto event = [](const QString& value) {
+        const std::optional<int> id = Format::ParseInt(value);
+        return id && *id >= 0 && *id < EventData::SKIN_COUNT;
+    };
+    const auto pack = [](const QString& value) {
+        return LiveOpsPackData::IsWellFormed(value) && server::StoreSells(value.section(';', 0, 0));
+    };
+    const struct {
+        QStringList command;
+        std::function<bool(const QString&)> gameReads;
+    } keys[] = {
+        {{"user-data", login->playFabId, "GrabEvent_FreeCoins"}, gift},
+        {{"user-data", login->playFabId, "GrabEvent_Wheel"}, gift},
+        {{"title", "EventID2"}, event},
+        {{"user-data", login->playFabId, "GrabEvent_SpecialOffer"}, pack},
+        {{"read-only", login->playFabId, "permanent_special_offer"}, pack},
+    };
+    const QStringList values{"1",
+                             "25000",
+                             " 100",
+                             "+7",
+                             "-5000",
+                             "0",
+                             "abc",
+                             "100.7",
+                             "0x10",
+                             "1e3",
+                             "9223372036854775807",
+                             "9223372036854775808",
+                             "17",
+                             "18",
+                             "-1",
+                             "\uFF13",
+                             "liveops_19_99;150;7",
+                             "liveops_19_99;150.5;-3;48;x",
+                             "liveops_19_99;150;7;48;a#b",
+                             "liveops_120_99;100;1",
+                             "liveops_19_99;abc;7",
+                             " liveops_19_99;150;7",
+                             "x{[;,\u00A7#"};
+    for (const auto& [command, gameReads] : keys) {
+        for (const QString& value : values) {
+            QString answer;
+            QTextStream out(&answer);
+            EXPECT_EQ(server::RunAdmin(Profile::Path(server::Embedded::FILE_NAME), command + QStringList{value},
+                                       options.serverClock, out),
+                      gameReads(value))
+                << qPrintable(command.last() + " " + value + ": " + answer);
+        }
+    }
 }
 
 TEST_F(ConnectionTest, AnEndedLoginIsToldApartFromALostConnection)

@@ -198,8 +198,11 @@ TEST_P(Accounts, ANameThatWouldTurnOtherPlayersLinesAroundIsRefused)
     }
     EXPECT_EQ(ann.Client("GetAccountInfo")["displayName"], "Ann");
 
-    // Letters that are written from right to left make a name like any other.
-    EXPECT_EQ(ann.Client("UpdateUserTitleDisplayName", {{"displayName", "Ann עדן"}})["displayName"], "Ann עדן");
+    // Letters of other scripts, also those written from right to left, and emoji make a name like any other.
+    for (const QString name : {"Zoë", "Strauß", "山田太郎", "Ann 😀", "Ann עדן"}) {
+        EXPECT_EQ(ann.Client("UpdateUserTitleDisplayName", {{"displayName", name}})["displayName"], name);
+        EXPECT_EQ(ann.Serverless("ChangeWinnerName", {{"newName", name}}).Error(), "") << qPrintable(name);
+    }
 }
 
 TEST_P(Accounts, SegmentsFollowVideosAndPurchasesUnlessPinned)

@@ -182,6 +182,8 @@ TEST_P(HostileInput, AWrongAdminCommandChangesNothing)
                                               "set offers liveops_4_99;100;1 liveops_9_99;100;1",
                                               "user-data " + ann.id + " GrabEvent_SpecialOffer liveops_120_99;100;1",
                                               "read-only " + ann.id + " permanent_special_offer liveops_5_00;100;1",
+                                              "user-data " + ann.id + " GrabEvent_SpecialOffer 19.99",
+                                              "read-only " + ann.id + " permanent_special_offer liveops_9_99;200",
                                               "user-data " + ann.id + " GrabEvent_FreeCoins -5000",
                                               "user-data " + ann.id + " GrabEvent_FreeCoins 0",
                                               "user-data " + ann.id + " GrabEvent_FreeCoins abc",

@@ -1,6 +1,9 @@
 #include "ContractTest.h"
 
+#include "server/Admin.h"
+
 #include <QDir>
+#include <QFile>
 #include <QThread>
 #include <QUrl>
 
@@ -183,6 +186,24 @@ TEST(ServerProgram, OnlyAServeThatStartsMakesADatabase)
     }
     EXPECT_EQ(QDir(folder.path()).entryList({"new.db*"}, QDir::Files), QStringList());
 
+    // A folder holds no database, and a link that leads nowhere would have one made past the check of its folder.
+    ASSERT_TRUE(QDir(folder.path()).mkdir("elsewhere"));
+    const QString elsewhere = folder.filePath("elsewhere");
+    ASSERT_TRUE(QFile::link(elsewhere + "/linked.db", folder.filePath("link.db")));
+    for (const QString command : {"serve", "admin"}) {
+        const auto run = [&](const QString& file) {
+            return command == "serve" ? serve(file) : RunProgram({"admin", "--db", file, "players"});
+        };
+        const Outcome intoFolder = run(elsewhere + '/');
+        EXPECT_EQ(intoFolder.exitCode, 1);
+        EXPECT_EQ(intoFolder.said, elsewhere + "/ is a folder, not a database.\n");
+        const Outcome throughLink = run(folder.filePath("link.db"));
+        EXPECT_EQ(throughLink.exitCode, 1);
+        EXPECT_EQ(throughLink.said, folder.filePath("link.db") + " is a link to " + elsewhere +
+                                        "/linked.db, where there is no database.\n");
+    }
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList());
+
     {
         const Serving made(database);
         EXPECT_EQ(made.said, QStringList{"Made a new database: " + database});
@@ -192,6 +213,27 @@ TEST(ServerProgram, OnlyAServeThatStartsMakesADatabase)
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.said, "EventID2 takes a live event from 0 to 17, where 0 ends it, not \"99\".\n");
     EXPECT_EQ(RunProgram({"admin", "--db", database, "title", "EventID2", "3"}).exitCode, 0);
+}
+
+TEST(ServerProgram, AdminWorksOnlyOnADatabaseThatIsThere)
+{
+    const QTemporaryDir folder;
+    const auto admin = [](const QString& file) {
+        QString answer;
+        QTextStream out(&answer);
+        return server::RunAdmin(file, {"title", "EventID2", "3"}, {}, out);
+    };
+    // Also past the program's own look, as when the file goes just after it.
+    EXPECT_FALSE(admin(folder.filePath("gone.db")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+
+    // The name of the file is no address.
+    const QString awkward = folder.filePath("a b?mode=ro#%41 é.db");
+    server::Database{awkward};
+    EXPECT_TRUE(admin(awkward));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).filter("a b?mode=ro#%41 é.db"),
+              QDir(folder.path()).entryList(QDir::Files));
+    EXPECT_EQ(server::Database(awkward).One("SELECT value FROM title_data WHERE name = 'EventID2'").Text("value"), "3");
 }
 
 TEST(ServerProgram, FailsOnAWrongCommandLine)

@@ -67,9 +67,16 @@ void CheckPackSequence(const QString& packs)
 
 void CheckPersonalPack(const QString& key, const QString& value)
 {
-    // The game shows no offer for any other text.
-    if ((key == "GrabEvent_SpecialOffer" || key == "permanent_special_offer") && value.contains("liveops_"))
-        RequireSold(value);
+    // No value is no offer.
+    if ((key != "GrabEvent_SpecialOffer" && key != "permanent_special_offer") || value.isEmpty())
+        return;
+    // The form that the game reads: it shows no offer for any other text. Further fields are ignored, but may not hold
+    // the separators of its cloud save.
+    static const QRegularExpression readable(
+        QRegularExpression::anchoredPattern(R"(liveops_\d{1,6}_\d\d;\d{1,6}(\.\d+)?;-?\d{1,9}(;\d{1,6}(;[^#§]*)?)?)"));
+    if (!readable.match(value).hasMatch())
+        Refuse(value, "is not like liveops_19_99;150;7 or liveops_19_99;150;7;48");
+    RequireSold(value);
 }
 
 } // namespace server

@@ -10,7 +10,8 @@ bool StoreSells(const QString& product);
 
 // Refuses packs, separated by blanks, that cannot follow each other as the next offers.
 void CheckPackSequence(const QString& packs);
-// Refuses an operator's value for one player that would offer a product which is not sold.
+// Refuses an operator's value for one player that the game cannot read as a pack, or that would offer a product which
+// is not sold.
 void CheckPersonalPack(const QString& key, const QString& value);
 
 } // namespace server

@@ -66,24 +66,30 @@ bool Database::IsPostgres(const QString& location)
     return location.startsWith("postgresql://") || location.startsWith("postgres://");
 }
 
-Database::Database(const QString& location, Durability durability)
+Database::Database(const QString& location, Durability durability, Creation creation)
     : isPostgres(IsPostgres(location)),
       connection(QSqlDatabase::addDatabase(isPostgres ? "QPSQL" : "QSQLITE", registration.name))
 {
     if (isPostgres)
         OpenPostgres(location);
     else
-        OpenSqlite(location, durability);
+        OpenSqlite(location, durability, creation);
 }
 
-void Database::OpenSqlite(const QString& file, Durability durability)
+void Database::OpenSqlite(const QString& file, Durability durability, Creation creation)
 {
-    // Made here so that only its owner can read the players' data; SQLite gives its side files the same rights.
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile(file).open(QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
-
-    connection.setDatabaseName(file);
-    connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+    if (creation == Creation::Allowed) {
+        // Made here so that only its owner can read the players' data; SQLite gives its side files the same rights.
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile(file).open(QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+        connection.setDatabaseName(file);
+        connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+    } else {
+        // Opened only if it is there, also when it goes after someone looked.
+        const QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+        connection.setDatabaseName(url.toString(QUrl::FullyEncoded) + "?mode=rw");
+        connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_URI");
+    }
     Open();
     RunPlain("PRAGMA synchronous = NORMAL");
     RunPlain("PRAGMA journal_mode = WAL");

@@ -39,11 +39,16 @@ private:
 // What a commit to a SQLite file outlives. PostgreSQL has its own setting.
 enum class Durability { Crash, PowerLoss };
 
+// Whether a SQLite file that is not there is made.
+enum class Creation { Allowed, Refused };
+
 // One connection, for use by the thread that opened it. Every failure throws a `StorageError`.
 class Database {
 public:
-    // `location` is a SQLite file, created with its folder when missing, or a postgresql:// address.
-    explicit Database(const QString& location, Durability durability = Durability::Crash);
+    // `location` is a SQLite file, created with its folder when missing unless that is refused, or a postgresql://
+    // address.
+    explicit Database(const QString& location, Durability durability = Durability::Crash,
+                      Creation creation = Creation::Allowed);
 
     static bool IsPostgres(const QString& location);
 
@@ -103,7 +108,7 @@ private:
     static QVariant Bound(const QString& text) { return text.isNull() ? QString("") : text; }
     static QVariant Bound(qint64 number) { return number; }
 
-    void OpenSqlite(const QString& file, Durability durability);
+    void OpenSqlite(const QString& file, Durability durability, Creation creation);
     void OpenPostgres(const QString& address);
     void Open();
     void RunPlain(const QString& statement);

@@ -24,6 +24,8 @@ server::Clock WorldClock(const Rig& rig)
 QString Administer(const Rig& rig, QStringList words)
 {
     std::ranges::replace(words, QString("me"), Prefs::GetString(PlayerPrefKeys::PlayFabID));
+    // A journey may set the server up before the game has first started, which would make its database.
+    server::Database{rig.ServerDatabase()};
     QString answer;
     QTextStream out(&answer);
     if (!server::RunAdmin(rig.ServerDatabase(), words, WorldClock(rig), out))
@@ -73,6 +75,8 @@ const Command PLANT("plant", [](Rig& rig, const Line& line) {
     db.Write([&] {
         if (line.Count() == 3 && line.Text(0) == "title")
             server::SetTitleData(db, line.Text(1), line.Text(2));
+        else if (line.Count() == 3 && line.Text(0) == "read-only")
+            server::ChangeUserData(db, me, server::Scope::ReadOnly, {{line.Text(1), line.Text(2)}});
         else
             server::ChangeUserData(db, me, server::Scope::Writable, {{line.Text(0), line.Text(1)}});
     });

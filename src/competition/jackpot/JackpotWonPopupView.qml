@@ -5,6 +5,9 @@ import Felmarsh.Competition
 JackpotWonPopup {
     id: root
 
+    // The jackpot's banner under the crest is its title, as the frame's is when the hand did not qualify.
+    titled: true
+
     Lazy {
         anchors.fill: parent
         visible: root.didQualify

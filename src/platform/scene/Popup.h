@@ -19,7 +19,8 @@ class Popup : public Component {
     // as a popup beneath another is. Those children keep an opacity of their own, bound to nothing.
     VIEW_ITEMS(QQuickItem, panels)
     // Whether its view shows a title of its own, which should read as the only one on the screen: the scene beneath
-    // may let its own give way while this is the front popup. A frame with a title sets it.
+    // may let its own give way while this is the front popup. A frame with a title sets it; a view that draws a title
+    // of its own without one sets it itself.
     VIEW_OPTION(bool, titled)
 
 public:

@@ -8,6 +8,8 @@ Item {
     property real panelWidth: 1100
     property real panelHeight: 700
     property string title
+    // Whether the popup shows a title of its own: the frame's ribbon, or a headline that the content draws at its top.
+    property bool titled: title !== ""
     property string tone: "blue"
     property string background
     property bool closable: true
@@ -26,7 +28,7 @@ Item {
         target: dimmer.popup
         property: "titled"
         value: true
-        when: dimmer.popup !== null && root.title !== "" && root.visible
+        when: dimmer.popup !== null && root.titled && root.visible
     }
     KeyTap { keys: [Qt.Key_Return, Qt.Key_Enter]; target: root.mainButton; findsMainButton: true }
     Plate {

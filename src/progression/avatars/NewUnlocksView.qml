@@ -7,6 +7,8 @@ NewUnlocks {
 
     // Enter presses the main button, as on a popup in a frame.
     KeyTap { keys: [Qt.Key_Return, Qt.Key_Enter]; findsMainButton: true }
+    // The heading above the avatar is its title.
+    titled: true
 
     Lazy {
         anchors.fill: parent

@@ -14,6 +14,8 @@ DailyBonusWheelOverlay {
 
     animator: player
     wheelAnimation: wheel
+    // The banner over its panel is its title.
+    titled: true
     opacity: Math.min(2 * entrance, 1)
 
     WheelBackdrop {}

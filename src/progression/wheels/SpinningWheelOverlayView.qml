@@ -10,6 +10,8 @@ SpinningWheelOverlay {
 
     wheelAnimation: wheel
     premiumObjects: offers
+    // The wheel's name on the banner beside it is its title.
+    titled: true
 
     WheelBackdrop { tint: root.premiumShown ? Style.tone("violet").dark : Style.royal }
     Item {

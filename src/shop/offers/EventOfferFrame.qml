@@ -16,6 +16,8 @@ PopupFrame {
 
     panelWidth: 1560
     panelHeight: 880
+    // The headline above the showcase is its title.
+    titled: true
     background: popup.skin.specialPackOverlay
     onCloseClicked: popup.CloseButtonPressed()
 

@@ -15,6 +15,8 @@ UIMultiSpecialOfferPopup {
             id: frame
             panelWidth: 1640
             panelHeight: 940
+            // The headline across the top is its title.
+            titled: true
             onCloseClicked: root.CloseButtonPressed()
 
             SkinPlate {

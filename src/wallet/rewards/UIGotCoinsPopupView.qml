@@ -15,6 +15,8 @@ UIGotCoinsPopup {
     saleIcon: badge
     // While it fades, touches reach the scene again.
     enabled: !closing
+    // The banner over the amount is its title.
+    titled: true
 
     // Twice as dark as behind a panel, since the texts lie on the scene itself. The blue light stands still over
     // them, and the button over the window draws nothing, so the still of the shade takes the light in too.

@@ -50,10 +50,13 @@ GameCore {
     // The cards as large as the room below the paytable allows, and the height that this leaves for the status line.
     readonly property real fullCardWidth: Math.min(246 + spareHeight * 0.2, 340) - borrowedHeight * 0.6
     readonly property real fullStatusHeight: frame.fieldHeight - 16 - spareHeight * 0.06 - fullCardWidth * 1.4 - 8 - (caption.y + caption.height)
+    // One of the window's pixels, in layout units: more than one on a window smaller than the layout.
+    readonly property real pixel: root.Window.width > 0 ? width / root.Window.width : 1
     // What the status line shows beside the result keeps this far below the paytable, and this far above the line's
-    // end: with the 8 between the line and the cards, 8 stay clear above the frame of a held card, which rises.
+    // end: with the 8 between the line and the cards, at least 8, and 8 of the window's pixels, stay clear above the
+    // frame of a held card, which rises. On a small window what shows there is the lower for it.
     readonly property real paytableClearance: 4
-    readonly property real cardClearance: cards.raisedReach
+    readonly property real cardClearance: cards.raisedReach + Math.max(0, 8 * pixel - 8)
     // With the trainer on, the status line holds its panel after each hand, and the cards give up what it lacks.
     readonly property real trainerShortfall: root.trainerOn ? Math.max(0, 100 - fullStatusHeight) : 0
 
@@ -174,8 +177,9 @@ GameCore {
             PopIn { item: status }
         }
     }
-    // The status line either side of the hand's result, from the window's edges: what shows there leaves the paytable's
-    // hands, the column being bet, the game's name, the result and the cards in view.
+    // The status line either side of the hand's result: on its left from the window's edge, and on its right to the
+    // paytable's right edge. What shows there leaves the paytable's hands, the column being bet, the game's name, the
+    // result and the cards in view.
     Item {
         id: verdictPlace
         x: Style.gap
@@ -187,7 +191,7 @@ GameCore {
         id: newsPlace
         x: statusLine.x + statusLine.width / 2 + root.statusHalfWidth + Style.gap
         y: verdictPlace.y
-        width: root.width - Style.gap - x
+        width: statusLine.x + statusLine.width - x
         height: verdictPlace.height
     }
     // The whole width of the status line: the good-luck wish of a tournament round flies along it, on a ribbon whose
@@ -292,16 +296,15 @@ GameCore {
         PopIn { item: dealerTag }
     }
     // Right of the hand's result, clear of the cards, at most as wide as at the multi-hand tables, and with its tails
-    // within the paytable's right edge. The tails reach out beyond it by three quarters of its height, and below it by
-    // an eighth, with their rims.
+    // within the news place. The tails reach out beyond it by three quarters of its height, and below it by an eighth,
+    // with their rims.
     UIMessageView {
         id: message
-        readonly property real room: Math.min(newsPlace.x + newsPlace.width, statusLine.x + statusLine.width) - newsPlace.x
         readonly property real tailRim: 2
 
-        x: newsPlace.x + (room - width) / 2
+        x: newsPlace.x + (newsPlace.width - width) / 2
         y: newsPlace.y + (newsPlace.height - height * 1.12 - tailRim) / 2
-        width: Math.min(700, room - 1.5 * height)
+        width: Math.min(700, newsPlace.width - 1.5 * height)
         height: Math.min(implicitHeight, (newsPlace.height - tailRim) / 1.12)
         opacity: isTempHidden || root.newsPlaceTaken ? 0 : 1
     }

@@ -195,16 +195,24 @@ qreal Slack()
     return InScene(0.01);
 }
 
-// The target lies beside each of the others now, over none of them, and with `by N` at least N layout units from each.
+// The target lies beside each of the others now, over none of them; with `by N` at least N layout units from each,
+// and with `by Npx` at least N of the window's pixels, which the scene measures in.
 const Command APART("apart", [](Rig& rig, const Line& line) {
     qsizetype others = line.Count();
     qreal margin = 0;
+    bool inPixels = false;
     if (others > 2 && line.Text(others - 2) == "by" && !line.At(others - 2).quoted) {
-        margin = line.Number(others - 1);
+        const QString& amount = line.Text(others - 1);
+        inPixels = amount.endsWith("px");
+        bool valid = false;
+        margin = (inPixels ? amount.chopped(2) : amount).toDouble(&valid);
+        if (!valid)
+            throw JourneyFailure(amount + " is not a number, nor a number of pixels");
         others -= 2;
     }
+    const qreal unit = inPixels ? 1 : InScene(1);
     const QRectF place = Extent(ShownItem(rig, line.At(0)));
-    const qreal reach = std::max<qreal>(InScene(margin) - Slack(), 0);
+    const qreal reach = std::max<qreal>(margin * unit - Slack(), 0);
     const QRectF kept = place.adjusted(-reach, -reach, reach, reach);
     for (qsizetype other = 1; other < others; ++other) {
         const QRectF theirs = Extent(ShownItem(rig, line.At(other)));
@@ -213,7 +221,8 @@ const Command APART("apart", [](Rig& rig, const Line& line) {
                                        std::max(theirs.top() - place.bottom(), place.top() - theirs.bottom()));
             throw JourneyFailure(QString("it lies at %1, %2 %3 at %4")
                                      .arg(Spelled(place))
-                                     .arg(gap > 0 ? QString("%1 units from").arg(gap / InScene(1)) : QString("over"))
+                                     .arg(gap > 0 ? QString("%1 %2 from").arg(gap / unit).arg(inPixels ? "px" : "units")
+                                                  : QString("over"))
                                      .arg(line.At(other).Spelling())
                                      .arg(Spelled(theirs)));
         }

@@ -9,6 +9,10 @@ TournamentGameUI {
     required property Item table
     // The wish flies along this line of the table, which lies clear of the cards: a hand may already be dealt.
     required property Item wishLine
+    // While the wish stands still on its line it covers what the table writes there, whose letters would otherwise
+    // show under its ribbon's edges.
+    readonly property bool wishCoversLine: goodLuckAnim && wishResting
+    property bool wishResting: false
 
     anchors.fill: parent
     visible: false
@@ -84,6 +88,7 @@ TournamentGameUI {
             y: root.wishLine.y
             width: root.table.width
             height: root.wishLine.height
+            onXChanged: root.wishResting = Math.abs(x) < 1
 
             Ribbon { anchors.centerIn: parent; height: parent.height; text: "GOOD LUCK!"; tone: "violet"; Sparkle { anchors.fill: parent } }
             SequentialAnimation on x {

@@ -169,6 +169,7 @@ GameCore {
             anchors.centerIn: parent
             width: 700
             visible: text !== ""
+            opacity: tournament.wishCoversLine ? 0 : 1
             text: root.statusText
             fontSize: 54
             gilded: !root.hasLost

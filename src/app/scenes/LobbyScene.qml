@@ -10,6 +10,7 @@ PlayScene {
     objectName: "LobbyScene"
     newsPlace: lobby.newsPlace
     medalPlaces: lobby.medalPlaces
+    medalPlacesOverPopups: lobby.medalPlacesOverPopups
 
     UIWelcomePopupView {}
     ModeSelectionView { id: lobby; anchors.fill: parent }

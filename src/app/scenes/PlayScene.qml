@@ -15,9 +15,11 @@ GameObject {
 
     // Where a scene wants the news of a jackpot won elsewhere, or null for the top of the screen.
     property Item newsPlace
-    // Where a scene keeps room for the medal banners, in the order in which their slots take it; without any, they stand
-    // in the lower left corner.
+    // Where a scene keeps room for the medal banners, best first; without any, they stand in the lower left corner.
     property list<Item> medalPlaces
+    // Those of its places that are clear of the popups' buttons too, which the banners keep while a popup is open,
+    // before the row along the top edge.
+    property list<Item> medalPlacesOverPopups
 
     // Account
     StatsPopupUIView { unlocks: UnlocksUIView { anchors.fill: parent } }
@@ -37,7 +39,8 @@ GameObject {
     ProfilePopupView {}
     AvatarSelectionView {}
     NewUnlocksView {}
-    MedalGainedHolderView { places: scene.medalPlaces; placesOverPopups: [overPopups, overPopupsCorner] }
+    // The banners draw above the curtain's layer, but go with their scene as the curtain comes down over it.
+    MedalGainedHolderView { places: scene.medalPlaces; placesOverPopups: Array.from(scene.medalPlacesOverPopups).concat([overPopups, overPopupsCorner]); opacity: 1 - curtain.alpha }
     // Over an open popup, the banners stand in a row along the window's top edge, where the popups have their titles:
     // their panels and buttons begin lower, and their close buttons are in the right corner, which the row leaves free.
     // The row begins right of the balance that a reward's popup counts up in the left corner, which a third banner
@@ -100,5 +103,5 @@ GameObject {
     NotificationsOffPopupView {}
     DebugOptionsView {}
 
-    LoaderView {}
+    LoaderView { id: curtain }
 }

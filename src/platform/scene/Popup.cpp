@@ -1,5 +1,8 @@
 #include "platform/scene/Popup.h"
 
+#include "platform/scene/LifeCycle.h"
+#include "platform/scene/Stage.h"
+
 #include <algorithm>
 
 namespace {
@@ -61,6 +64,34 @@ void Popup::BringToFront()
             above->setZ(frontZ);
     }
     HideCovered();
+}
+
+void Popup::LiftToFront()
+{
+    if (isVisible() && Front() != this) {
+        Lift();
+        LifeCycle::Refresh(this);
+    }
+}
+
+// Both layers fill the stage: the popup stays where it is on the screen.
+void Popup::Lift()
+{
+    if (!home)
+        home = parentItem();
+    {
+        const LifeCycle::Hold hold;
+        setParentItem(Stage::PersistentLayer());
+    }
+    BringToFront();
+}
+
+void Popup::GoHome()
+{
+    if (!home)
+        return;
+    const LifeCycle::Hold hold;
+    setParentItem(std::exchange(home, nullptr));
 }
 
 void Popup::HideCovered()
@@ -153,12 +184,17 @@ void Popup::ActivityChanged(bool active)
             if (popup && popup->isVisible() && !popup->covered && popup->opacity() > 0)
                 shown.append(popup);
         }
+        Popup* const front = Front();
         opened.append(this);
         BringToFront();
+        // Over a lifted popup it opens lifted too: under it, it would be out of sight and out of reach.
+        if (front && front->home && !front->isAncestorOf(this) && Front() != this)
+            Lift();
         coversShown = std::ranges::any_of(shown, [](const Popup* popup) { return popup->covered(); });
     } else {
         coversShown = false;
         SetCovered(false);
+        GoHome();
         HideCovered();
     }
     OnOpenedChanged.Invoke();

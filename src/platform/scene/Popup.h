@@ -36,6 +36,10 @@ public:
     static inline Event<> OnOpenedChanged;
     static void PressBackKey();
 
+    // Draws this open popup in front of all others until it closes, also of those in the layer of what outlives the
+    // scene, which otherwise stay in front of the scene's popups. A popup opened while it is in front comes along.
+    void LiftToFront();
+
 protected:
     virtual void OnBackKey() {}
 
@@ -52,6 +56,12 @@ private:
     void SetOwnOpacity(qreal value);
     void HideBeneathPanel();
 
+    // Moves it to the layer of what outlives the scene, or back to where it belongs.
+    void Lift();
+    void GoHome();
+
+    // Where it belongs while it is lifted in front of the layer of what outlives the scene, else null.
+    QPointer<QQuickItem> home;
     // What the view gave its opacity, kept while the popup is covered and restored after.
     qreal uncoveredOpacity = 1;
     bool settingOpacity = false;

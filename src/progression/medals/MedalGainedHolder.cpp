@@ -17,11 +17,13 @@ void MedalGained::Setup(MedalType type, MedalState tier, int value)
     sparkleEffectPlatinum = tier == MedalState::Platinum;
 }
 
-// The banner stays for its time: the profile opens under it.
+// The banner stays for its time: the profile opens under it, in front of every popup, those that outlive the scene
+// too, such as the one that pays a tournament's prize, which waits behind it.
 void MedalGained::BannerPressed()
 {
     Audio::PlayClick();
     ProfilePopup::Show();
+    Require<ProfilePopup>()->LiftToFront();
 }
 
 void MedalGainedHolder::OnCreate()

@@ -5,25 +5,36 @@ import Felmarsh.Progression
 MedalGainedHolder {
     id: root
 
-    // Where the scene keeps room for its banners, clear of what is live, in the order in which the slots take it: each
-    // place holds as many banners as fit in it, side by side where it is wide and one below the other where it is high,
-    // and each slot keeps its own cell there, so that banners of different slots that show together never meet. The
-    // places' parent must lie over the whole scene. A place with `centred` set centres the banners shown in a row. A
-    // slot left without a cell stands in the lower left corner.
+    // Where the scene keeps room for its banners, clear of what is live, best first: each place holds as many banners as
+    // fit in it, side by side where it is wide and one below the other where it is high. A banner takes the first cell
+    // that no other banner holds as it shows, and keeps it, so that banners that show together never meet and one
+    // alone has the best place. The places' parent must lie over the whole scene. A place with `centred` set centres
+    // the banners shown in a row. A banner left without a cell stands in the lower left corner.
     property list<Item> places
-    // The same while a popup is open, whose buttons they keep off; without any, the usual ones.
+    // The same while a popup is open, whose buttons they keep off; without any, the usual ones. A place that is in both
+    // keeps its banners where they are as a popup opens or closes.
     property list<Item> placesOverPopups
     readonly property var shownPlaces: popupInFront && placesOverPopups.length > 0 ? placesOverPopups : places
-    // Each slot's cell: its place, the banner's measures there, and its column and row.
+    // The cells: each one's place, the banner's measures there, and its column and row. A cell that would reach into
+    // an earlier place is left out.
     readonly property var cells: {
         const found = []
+        const taken = []
+        const meets = (x, y, width, height) => taken.some(place => x < place.x + place.width && place.x < x + width
+                                                                   && y < place.y + place.height && place.y < y + height)
         for (let i = 0; i < shownPlaces.length; ++i) {
             const place = shownPlaces[i]
             const measures = measure(place)
+            const before = found.length
             for (let row = 0; row < measures.rows; ++row) {
-                for (let column = 0; column < measures.columns && found.length < 3; ++column)
-                    found.push({ place: place, measures: measures, column: column, row: row })
+                for (let column = 0; column < measures.columns && found.length < 3; ++column) {
+                    if (!meets(place.x + column * (measures.width + Style.gap), place.y + row * (measures.height + Style.gapSmall),
+                               measures.width, measures.height))
+                        found.push({ place: place, measures: measures, column: column, row: row })
+                }
             }
+            if (found.length > before)
+                taken.push(place)
         }
         return found
     }
@@ -49,13 +60,40 @@ MedalGainedHolder {
         }
     }
 
+    // Gives each shown banner a cell: a new one the first free cell; when the cells change, as a popup opens or closes,
+    // the banners shown take the new ones in the order that they stood in.
+    function arrange(cellsChanged) {
+        const banners = [first, second, third]
+        for (const banner of banners) {
+            if (!banner.visible)
+                banner.cellIndex = -1
+        }
+        const placed = banners.filter(banner => banner.visible && banner.cellIndex >= 0)
+        if (cellsChanged) {
+            placed.sort((a, b) => a.cellIndex - b.cellIndex)
+            placed.forEach((banner, index) => banner.cellIndex = index < cells.length ? index : -1)
+        }
+        for (const banner of banners) {
+            if (!banner.visible || banner.cellIndex >= 0)
+                continue
+            const taken = banners.map(other => other.cellIndex)
+            for (let index = 0; index < cells.length; ++index) {
+                if (!taken.includes(index)) {
+                    banner.cellIndex = index
+                    break
+                }
+            }
+        }
+    }
+    onCellsChanged: arrange(true)
+
     anchors.fill: parent
     // Over every popup, those that outlive the scene too: a banner shows at once, whatever is open. The device's own
     // sheets stay above it.
     z: 1e6 - 1
     medals: [first, second, third]
 
-    MedalGainedView { id: first; holder: root; slot: 0; cell: root.cells[0] ?? null; others: [second, third] }
-    MedalGainedView { id: second; holder: root; slot: 1; cell: root.cells[1] ?? null; others: [first, third] }
-    MedalGainedView { id: third; holder: root; slot: 2; cell: root.cells[2] ?? null; others: [first, second] }
+    MedalGainedView { id: first; holder: root; slot: 0; others: [second, third] }
+    MedalGainedView { id: second; holder: root; slot: 1; others: [first, third] }
+    MedalGainedView { id: third; holder: root; slot: 2; others: [first, second] }
 }

@@ -4,16 +4,19 @@ import Felmarsh.Progression
 
 // In its cell of the scene's places it drops in from the top edge; without one it slides in from the left edge into the
 // lower left corner, above the banners of the slots before it. Either way it is out again after the holder's
-// `animationDuration`.
+// `animationDuration`. When its place moves meanwhile, as a popup opens or closes or a banner beside it comes or goes,
+// it glides there.
 MedalGained {
     id: root
 
     required property MedalGainedHolder holder
     required property int slot
-    // Its place, measures, column and row, or null.
-    required property var cell
     // The other slots' banners.
     required property var others
+    // Its cell among the holder's, which the holder gives it as it shows, or -1.
+    property int cellIndex: -1
+    // Its place, measures, column and row, or null.
+    readonly property var cell: cellIndex >= 0 && cellIndex < holder.cells.length ? holder.cells[cellIndex] : null
     property real shown
 
     readonly property Item place: cell ? cell.place : null
@@ -24,24 +27,55 @@ MedalGained {
     // The height that a tall banner has beyond its usual shape, shared above and below what it shows.
     readonly property real spare: tall ? height - 210 * k : 0
 
-    width: place ? cell.measures.width : 720
-    height: place ? cell.measures.height : 160
+    readonly property real restWidth: place ? cell.measures.width : 720
+    readonly property real restHeight: place ? cell.measures.height : 160
     // In a centred place, the banners shown in its row stand together in its middle, in the order of their cells.
-    readonly property var rowMates: place ? others.filter(other => other.visible && other.place === place && other.cell.row === cell.row) : []
+    readonly property var rowMates: place ? others.filter(other => other.visible && other.place === place && other.cell && other.cell.row === cell.row) : []
     readonly property bool centred: place !== null && place.centred === true
     readonly property int inRow: 1 + rowMates.length
-    readonly property int column: !place ? 0 : centred ? rowMates.filter(other => other.cell.column < cell.column).length : cell.column
-    readonly property real rowLeft: centred ? (place.width - inRow * width - (inRow - 1) * Style.gap) / 2 : 0
-    readonly property real placedY: place ? place.y + cell.row * (height + Style.gapSmall) : 0
+    readonly property int column: !place ? 0 : centred ? rowMates.filter(other => other.cell && other.cell.column < cell.column).length : cell.column
+    readonly property real rowLeft: place && centred ? (place.width - inRow * restWidth - (inRow - 1) * Style.gap) / 2 : 0
     // How many banners of the slots before it stand in the lower left corner too.
     readonly property int below: others.filter(other => !other.place && other.visible && other.slot < slot).length
+    // Where it stands once in.
+    readonly property rect rest: place ? Qt.rect(place.x + rowLeft + column * (restWidth + Style.gap), place.y + cell.row * (restHeight + Style.gapSmall), restWidth, restHeight)
+                                       : Qt.rect(Style.gap, holder.height - Style.gap - restHeight - below * (restHeight + Style.gapSmall), restWidth, restHeight)
+    // Where it stood when its place last moved, and how far it has still to go from there: 1 there, 0 at rest.
+    property rect from
+    property real glide
+    property rect lastRest
+    readonly property rect at: Qt.rect(rest.x + glide * (from.x - rest.x), rest.y + glide * (from.y - rest.y),
+                                       rest.width + glide * (from.width - rest.width), rest.height + glide * (from.height - rest.height))
 
-    x: place ? place.x + rowLeft + column * (width + Style.gap) : -width - Style.gapLarge + shown * (width + Style.gapLarge + Style.gap)
+    // While it takes its first cell as it shows, from which it does not glide.
+    property bool arriving
+
+    onRestChanged: {
+        if (visible && !arriving) {
+            const was = lastRest
+            from = Qt.rect(was.x + glide * (from.x - was.x), was.y + glide * (from.y - was.y),
+                           was.width + glide * (from.width - was.width), was.height + glide * (from.height - was.height))
+            gliding.restart()
+        }
+        lastRest = rest
+    }
+    onVisibleChanged: {
+        gliding.stop()
+        glide = 0
+        arriving = true
+        holder.arrange(false)
+        arriving = false
+        lastRest = rest
+    }
+
+    width: at.width
+    height: at.height
+    x: place ? at.x : at.x - (1 - shown) * (at.x + width + Style.gapLarge)
     // It comes down to its cell and stops there: the ease's overshoot would take it past, over what lies below.
-    y: place ? placedY - (1 - Math.min(1, shown)) * (placedY + height + Style.gapLarge)
-             : holder.height - Style.gap - height - below * (height + Style.gapSmall)
+    y: place ? at.y - (1 - Math.min(1, shown)) * (at.y + height + Style.gapLarge) : at.y
     visible: false
 
+    NumberAnimation { id: gliding; target: root; property: "glide"; from: 1; to: 0; duration: Style.normal; easing.type: Easing.InOutQuad }
     SequentialAnimation on shown {
         running: root.visible
         NumberAnimation { from: 0; to: 1; duration: Style.normal; easing.type: Easing.OutBack }
@@ -76,6 +110,7 @@ MedalGained {
             // The narrow and the tall banner give a long title two lines rather than shrink it out of reading.
             Label {
                 id: title
+                objectName: "bannerTitle"
                 anchors {
                     left: root.tall ? parent.left : medal.right
                     right: parent.right

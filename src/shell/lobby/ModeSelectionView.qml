@@ -15,9 +15,12 @@ ModeSelection {
     // The winners ticker's place, where the news of a new winner comes too.
     readonly property alias newsPlace: tickerPlace
     // The medal banners' places: the top bar's middle, over the wordmark, down to the tabs, side by side where it is
-    // wide; and below it over the tabs, for banners that come together at a tournament prize's claim, when the tabs lie
-    // under its popups.
+    // wide; and below it over the ticker, as high, so that a second banner's words stay whole where the middle holds
+    // only one. That comes only when a popup that both showed over, such as a prize's, closes before their time is up.
     readonly property list<Item> medalPlaces: [medalPlace, belowMedalPlace]
+    // The top bar's middle is clear of the popups' buttons too, along the top edge where they have their titles, left
+    // of their close buttons and right of the balance that a reward's popup counts up.
+    readonly property list<Item> medalPlacesOverPopups: [medalPlace]
 
     Backdrop { name: "ui/backgrounds/lobby" }
     Sparkle { anchors.fill: parent; count: 8; starSize: 40; opacity: 0.7 }
@@ -170,7 +173,7 @@ ModeSelection {
         x: medalPlace.x
         y: medalPlace.y + medalPlace.height + Style.gapSmall
         width: medalPlace.width
-        height: tabRow.y + tabRow.height - y
+        height: medalPlace.height
     }
     Blocker { objectName: "contentBlocker"; anchors.fill: parent; visible: root.contentBlocked }
 }

@@ -113,7 +113,10 @@ GameCoreMulti {
 
                         objectName: "uiHand" + (index + 1)
                         cardWidth: grid.cardWidth
-                        roomBelow: grid.rowSpacing
+                        // The bottom row's results hang towards the main hand, whose held cards rise into that room.
+                        roomBelow: index < (grid.lines - 1) * grid.columns ? grid.rowSpacing
+                                   : Math.min(grid.rowSpacing, room.height + room.anchors.bottomMargin - grid.y - grid.height
+                                                               - mainHand.cards.raisedReach)
                         clearsWildLabel: root.labelsWildCards
                     }
                 }

@@ -227,6 +227,8 @@ TEST_F(SceneTest, APopupLiftedInFrontOfThePersistentOnesGoesBackOrEndsWithItsSce
     popup("lifted")->LiftToFront();
     EXPECT_EQ(Popup::Front(), popup("lifted"));
     EXPECT_TRUE(persistent->covered());
+    // Its dimmer takes over at once the darkness that the one that it hides left.
+    EXPECT_TRUE(popup("lifted")->coversShown());
     popup("over")->SetActive(true);
     EXPECT_EQ(Popup::Front(), popup("over"));
     Popup::PressBackKey();

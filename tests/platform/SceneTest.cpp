@@ -204,6 +204,53 @@ TEST_F(SceneTest, ReparentingKeepsThePlaceOnScreenAndTheComponentRunning)
     EXPECT_EQ(TakeCalls(), "");
 }
 
+// One of the scene's popups lifted in front of a persistent one hides it, takes the back key and brings along what
+// opens over it, and goes back to its scene as it closes; if the scene goes first, it ends with it as the rest does.
+TEST_F(SceneTest, APopupLiftedInFrontOfThePersistentOnesGoesBackOrEndsWithItsScene)
+{
+    QTemporaryFile view;
+    ASSERT_TRUE(view.open());
+    view.write(R"(import QtQuick; import Probes; Item { ProbePopup { objectName: "lifted"; body: Item {}
+                                                     Probe { objectName: "inside" } }
+                                        ProbePopup { objectName: "over"; body: Item {} } })");
+    view.close();
+    auto* persistent = qobject_cast<Popup*>(Load(R"(ProbePopup { objectName: "persistent"; body: Item {} })"));
+    Stage::RegisterScene("lifting", QUrl::fromLocalFile(view.fileName()));
+    Stage::LoadScene("lifting");
+    RunFrames(1);
+    const auto popup = [](const char* name) { return qobject_cast<Popup*>(FindComponent(name)); };
+    persistent->SetActive(true);
+    popup("lifted")->SetActive(true);
+    ASSERT_EQ(Popup::Front(), persistent);
+    TakeCalls();
+
+    popup("lifted")->LiftToFront();
+    EXPECT_EQ(Popup::Front(), popup("lifted"));
+    EXPECT_TRUE(persistent->covered());
+    // Its dimmer takes over at once the darkness that the one that it hides left.
+    EXPECT_TRUE(popup("lifted")->coversShown());
+    popup("over")->SetActive(true);
+    EXPECT_EQ(Popup::Front(), popup("over"));
+    Popup::PressBackKey();
+    EXPECT_EQ(popup("over")->parentItem(), Stage::Scene());
+    Popup::PressBackKey();
+    EXPECT_EQ(popup("lifted")->parentItem(), Stage::Scene());
+    EXPECT_EQ(Popup::Front(), persistent);
+    EXPECT_FALSE(persistent->covered());
+    EXPECT_EQ(TakeCalls(), "inside.disable");
+
+    popup("lifted")->SetActive(true);
+    popup("lifted")->LiftToFront();
+    popup("over")->SetActive(true);
+    RunFrames(1);
+    TakeCalls();
+    Stage::LoadScene("lifting");
+    RunFrames(1);
+    EXPECT_EQ(TakeCalls(), "inside.disable inside.destroy");
+    EXPECT_EQ(Popup::Front(), persistent);
+    EXPECT_FALSE(persistent->covered());
+}
+
 TEST_F(SceneTest, AViewThatOmitsAnItemFailsToLoad)
 {
     EXPECT_THROW(Load("Item { ProbePopup {} }"), std::runtime_error);

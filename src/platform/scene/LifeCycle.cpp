@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+#include <QSet>
+
 namespace {
 
 using Snapshot = QList<QPointer<Component>>;
@@ -26,6 +28,21 @@ Snapshot ComponentsIn(QQuickItem* root)
 {
     Snapshot found;
     Collect(root, found);
+    return found;
+}
+
+// What deleting a tree deletes: the components drawn in it, and after them those that it owns but that draw elsewhere,
+// such as a popup lifted in front of the persistent layer, each before those inside it.
+Snapshot ComponentsOwnedBy(QQuickItem* root)
+{
+    Snapshot found = ComponentsIn(root);
+    QSet<const Component*> drawn;
+    for (const auto& component : std::as_const(found))
+        drawn.insert(component.data());
+    for (Component* owned : root->findChildren<Component*>()) {
+        if (!drawn.contains(owned))
+            found.append(owned);
+    }
     return found;
 }
 
@@ -109,7 +126,7 @@ void LifeCycle::TearDown(QQuickItem* root)
 
 void LifeCycle::Retire(QQuickItem* root)
 {
-    const Snapshot inside = ComponentsIn(root);
+    const Snapshot inside = ComponentsOwnedBy(root);
     for (const auto& component : inside) {
         component->live = false;
         component->destroyed = true;

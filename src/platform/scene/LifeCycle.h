@@ -21,7 +21,7 @@ public:
     static void Activate(QQuickItem* root);
     // Enables or disables the components of a tree to match their visibility.
     static void Refresh(QQuickItem* root);
-    // Disables and destroys the components of a tree, then deletes it.
+    // Disables and destroys the components of a tree, those that it owns but that draw elsewhere too, then deletes it.
     static void TearDown(QQuickItem* root);
     // The same for a tree that is about to be deleted by others, such as a delegate that Qt Quick lets go.
     static void Retire(QQuickItem* root);

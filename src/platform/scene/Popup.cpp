@@ -12,6 +12,17 @@ constexpr qreal FIRST_POPUP_Z = 1000;
 
 QList<QPointer<Popup>> opened;
 
+// The open popups seen now, but for one: a popup that comes in front of them may hide them.
+QList<Popup*> SeenBut(const Popup* one)
+{
+    QList<Popup*> seen;
+    for (Popup* popup : std::as_const(opened)) {
+        if (popup && popup != one && popup->isVisible() && !popup->covered && popup->opacity() > 0)
+            seen.append(popup);
+    }
+    return seen;
+}
+
 // An item's place in the drawing order: its z and its index among its siblings, from the window down.
 std::vector<std::pair<qreal, qsizetype>> DrawingOrder(const QQuickItem* item)
 {
@@ -69,7 +80,11 @@ void Popup::BringToFront()
 void Popup::LiftToFront()
 {
     if (isVisible() && Front() != this) {
+        const QList<Popup*> seen = SeenBut(this);
         Lift();
+        // Its dimmer takes over the darkness that those that it hides now left, as when it opens over them.
+        if (std::ranges::any_of(seen, [](const Popup* popup) { return popup->covered(); }))
+            coversShown = true;
         LifeCycle::Refresh(this);
     }
 }
@@ -179,11 +194,7 @@ void Popup::ActivityChanged(bool active)
     opened.removeIf([this](const Popup* popup) { return !popup || popup == this; });
     if (active) {
         // The popups seen now: hiding one of them, this one's dimmer takes over the darkness that one's left.
-        QList<Popup*> shown;
-        for (Popup* popup : std::as_const(opened)) {
-            if (popup && popup->isVisible() && !popup->covered && popup->opacity() > 0)
-                shown.append(popup);
-        }
+        const QList<Popup*> shown = SeenBut(this);
         Popup* const front = Front();
         opened.append(this);
         BringToFront();

@@ -23,9 +23,9 @@ MedalGained {
     readonly property bool tall: place !== null && cell.measures.tall
     readonly property bool narrow: place !== null && cell.measures.narrow
     // The wide banner's measures, or the narrow or the tall one's, scaled to its size.
-    readonly property real k: tall ? width / 300 : narrow ? width / 440 : 1
+    readonly property real k: tall ? restWidth / 300 : narrow ? restWidth / 440 : 1
     // The height that a tall banner has beyond its usual shape, shared above and below what it shows.
-    readonly property real spare: tall ? height - 210 * k : 0
+    readonly property real spare: tall ? restHeight - 210 * k : 0
 
     readonly property real restWidth: place ? cell.measures.width : 720
     readonly property real restHeight: place ? cell.measures.height : 160
@@ -82,8 +82,12 @@ MedalGained {
         PauseAnimation { duration: Math.max(0, root.holder.animationDuration * 1000 - 2 * Style.normal) }
         NumberAnimation { to: 0; duration: Style.normal; easing.type: Easing.InBack }
     }
+    // Laid out as it will stand at rest and stretched to its shape meanwhile, so that its words stay whole as it glides
+    // from one shape to another.
     Lazy {
-        anchors.fill: parent
+        width: root.restWidth
+        height: root.restHeight
+        transform: Scale { xScale: root.width / root.restWidth; yScale: root.height / root.restHeight }
 
         PressButton {
             objectName: "bannerButton"

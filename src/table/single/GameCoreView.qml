@@ -181,16 +181,18 @@ GameCore {
             PopIn { item: status }
         }
     }
-    // The status line either side of the hand's result: on its left from the window's edge, and on its right to the
-    // paytable's right edge. What shows there leaves the paytable's hands, the column being bet, the game's name, the
-    // result and the cards in view. The verdict and the message show once a hand's result is known and go as the next
-    // deal changes it, so they take the room that the result leaves; a goal's banner may stand through a deal, and
-    // keeps clear of the widest result.
+    // The status line either side of the hand's result: on its left from the paytable's left edge, or as much nearer
+    // the window's edge as the verdict needs for its whole width, and on its right to the paytable's right edge. What
+    // shows there leaves the paytable's hands, the column being bet, the game's name, the result and the cards in view.
+    // The verdict and the message show once a hand's result is known and go as the next deal changes it, so they take
+    // the room that the result leaves; a goal's banner may stand through a deal, and keeps clear of the widest result.
     Item {
         id: verdictPlace
-        x: Style.gap
+        readonly property real end: statusLine.x + statusLine.width / 2 - root.statusHalfWidth - Style.gap
+
+        x: Math.max(Style.gap, Math.min(statusLine.x, end - trainer.implicitWidth))
         y: statusLine.y + root.paytableClearance
-        width: statusLine.x + statusLine.width / 2 - root.statusHalfWidth - Style.gap - x
+        width: end - x
         height: statusLine.height - root.paytableClearance - root.cardClearance
     }
     Item {

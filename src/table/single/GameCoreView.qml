@@ -17,9 +17,12 @@ GameCore {
     // buttons, where a window wider than 16:9 leaves room there; over the host beside the cards, who is only there to be
     // looked at; and over the names of the paytable's hands from the top, clear of its columns.
     readonly property list<Item> medalPlaces: [besidePaytablePlace, hostPlace, topRowsPlace, middleRowsPlace, lowRowsPlace].filter(place => place.open)
-    // Half the width that the hand's result takes in the middle of that line.
+    // Half the width that the hand's result takes in the middle of that line: its text's, up to half of the widest
+    // that it may take.
     readonly property real statusHalfWidth: status.width / 2
-    // Right of the hand's result: where a goal's banner stands, in the idle message's place.
+    readonly property real statusMaxWidth: 700
+    // Right of the widest result: where a goal's banner stands, in the idle message's place, which the banner keeps
+    // while the result changes under a new deal.
     readonly property alias newsPlace: newsPlace
     // A goal's banner stands in the news place: the idle message goes on behind it, unseen.
     property bool newsPlaceTaken
@@ -167,7 +170,7 @@ GameCore {
             id: status
             objectName: "statusText"
             anchors.centerIn: parent
-            width: 700
+            width: Math.min(root.statusMaxWidth, implicitWidth)
             visible: text !== ""
             opacity: tournament.wishCoversLine ? 0 : 1
             text: root.statusText
@@ -178,18 +181,29 @@ GameCore {
             PopIn { item: status }
         }
     }
-    // The status line either side of the hand's result: on its left from the window's edge, and on its right to the
-    // paytable's right edge. What shows there leaves the paytable's hands, the column being bet, the game's name, the
-    // result and the cards in view.
+    // The status line either side of the hand's result: on its left from the paytable's left edge, or as much nearer
+    // the window's edge as the verdict needs for its whole width, and on its right to the paytable's right edge. What
+    // shows there leaves the paytable's hands, the column being bet, the game's name, the result and the cards in view.
+    // The verdict and the message show once a hand's result is known and go as the next deal changes it, so they take
+    // the room that the result leaves; a goal's banner may stand through a deal, and keeps clear of the widest result.
     Item {
         id: verdictPlace
-        x: Style.gap
+        readonly property real end: statusLine.x + statusLine.width / 2 - root.statusHalfWidth - Style.gap
+
+        x: Math.max(Style.gap, Math.min(statusLine.x, end - trainer.implicitWidth))
         y: statusLine.y + root.paytableClearance
-        width: statusLine.x + statusLine.width / 2 - root.statusHalfWidth - Style.gap - x
+        width: end - x
         height: statusLine.height - root.paytableClearance - root.cardClearance
     }
     Item {
         id: newsPlace
+        x: statusLine.x + statusLine.width / 2 + root.statusMaxWidth / 2 + Style.gap
+        y: verdictPlace.y
+        width: statusLine.x + statusLine.width - x
+        height: verdictPlace.height
+    }
+    Item {
+        id: messagePlace
         x: statusLine.x + statusLine.width / 2 + root.statusHalfWidth + Style.gap
         y: verdictPlace.y
         width: statusLine.x + statusLine.width - x
@@ -297,16 +311,16 @@ GameCore {
         PopIn { item: dealerTag }
     }
     // Right of the hand's result, clear of the cards, at most as wide as at the multi-hand tables, and with its tails
-    // within the news place. The tails reach out beyond it by three quarters of its height, and below it by an eighth,
+    // within its place. The tails reach out beyond it by three quarters of its height, and below it by an eighth,
     // with their rims.
     UIMessageView {
         id: message
         readonly property real tailRim: 2
 
-        x: newsPlace.x + (newsPlace.width - width) / 2
-        y: newsPlace.y + (newsPlace.height - height * 1.12 - tailRim) / 2
-        width: Math.min(700, newsPlace.width - 1.5 * height)
-        height: Math.min(implicitHeight, (newsPlace.height - tailRim) / 1.12)
+        x: messagePlace.x + (messagePlace.width - width) / 2
+        y: messagePlace.y + (messagePlace.height - height * 1.12 - tailRim) / 2
+        width: Math.min(700, messagePlace.width - 1.5 * height)
+        height: Math.min(implicitHeight, (messagePlace.height - tailRim) / 1.12)
         opacity: isTempHidden || root.newsPlaceTaken ? 0 : 1
     }
 

@@ -90,7 +90,14 @@ TournamentGameUI {
             height: root.wishLine.height
             onXChanged: root.wishResting = Math.abs(x) < 1
 
-            Ribbon { anchors.centerIn: parent; height: parent.height; text: "GOOD LUCK!"; tone: "violet"; Sparkle { anchors.fill: parent } }
+            Ribbon {
+                anchors.centerIn: parent
+                height: parent.height
+                text: "GOOD LUCK!"
+                tone: "violet"
+                // Stars smaller than the letters, so that a twinkle never hides one.
+                Sparkle { anchors.fill: parent; starSize: Math.min(64, height * 0.45) }
+            }
             SequentialAnimation on x {
                 PauseAnimation { duration: Style.slow }
                 NumberAnimation { to: 0; duration: 350; easing.type: Easing.OutBack }

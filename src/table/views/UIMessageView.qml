@@ -23,7 +23,8 @@ UIMessage {
             fontSize: root.isFixed ? 66 : 52
             gilded: root.isFixed
         }
-        Sparkle { anchors.fill: parent; visible: root.isFixed }
+        // Stars smaller than the letters, so that a twinkle never hides one.
+        Sparkle { anchors.fill: parent; visible: root.isFixed; starSize: Math.min(64, height * 0.45) }
         PopIn { item: banner }
     }
 }
